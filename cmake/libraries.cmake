@@ -1,0 +1,12 @@
+# All from the system's packages; scripts/setup installs them.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(Boost 1.81 REQUIRED CONFIG COMPONENTS json)
+find_package(CURL REQUIRED)
+find_package(fmt REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(OpenSSL REQUIRED)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(OpenAl REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2>=2.0.18 SDL2_image)
+pkg_check_modules(Utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
