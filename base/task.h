@@ -168,10 +168,10 @@ public:
     bool Abandoned() const { return _state->Abandoned; }
 
     /// Resumes the waiting task before it returns. Only the first result counts; likewise `Reject`.
-    template <class... Value>
-    void Resolve(Value&&... value) {
+    template <class... Args>
+    void Resolve(Args&&... value) {
         if (_state->Result.Ready()) return;
-        _state->Result.Value.emplace(std::forward<Value>(value)...);
+        _state->Result.Value.emplace(std::forward<Args>(value)...);
         Resume();
     }
 
