@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/app/host.h"
+
+namespace Tessaril::Testing {
+
+using namespace Platform;
+
+/// A machine whose clock, events and screen are the test's to set. It draws only when pixels are asked for.
+class TestHost : public Host {
+public:
+    double Now = 0;
+    ScreenSize Pixels;
+    /// Delivered in the next frame.
+    HostEvents Pending;
+    bool KeyboardDismissed = false;
+    std::string Clipboard;
+
+    std::optional<Rect> TextCaret;
+    bool ScreenMaySleep = true;
+    std::vector<std::string> OpenedUrls;
+
+    double Seconds() const override { return Now; }
+    void Sleep(double seconds) override { Now += seconds; }
+
+    void Poll(HostEvents& events) override;
+    void SetTextInput(std::optional<Rect> caret) override { TextCaret = caret; }
+    bool TakeKeyboardDismissal() override { return std::exchange(KeyboardDismissed, false); }
+
+    ScreenSize Size() const override { return Pixels; }
+    Renderer& Graphics() override;
+    void Present(const DrawList& /*picture*/) override {}
+    void SetScreenSleep(bool allowed) override { ScreenMaySleep = allowed; }
+
+    std::string ClipboardText() override { return Clipboard; }
+    void SetClipboardText(const std::string& text) override { Clipboard = text; }
+    void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
+};
+
+}  // namespace Tessaril::Testing
