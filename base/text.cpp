@@ -48,6 +48,14 @@ std::string_view LeftBytes(std::string_view text, std::size_t bytes) {
     return text.size() <= bytes ? text : text.substr(0, Unicode::Previous(text, bytes + 1));
 }
 
+bool IsValid(std::string_view bytes) {
+    for (std::size_t offset = 0; offset < bytes.size();) {
+        const bool spelledOut = bytes.substr(offset).starts_with("\uFFFD");
+        if (Unicode::Next(bytes, offset) == Unicode::Replacement && !spelledOut) return false;
+    }
+    return true;
+}
+
 std::string Sanitize(std::string_view bytes) {
     std::string text;
     std::size_t copied = 0;

@@ -18,6 +18,9 @@ std::string_view Left(std::string_view text, int units);
 /// The longest beginning of at most `bytes` bytes that splits no character.
 std::string_view LeftBytes(std::string_view text, std::size_t bytes);
 
+/// Whether the bytes are well-formed UTF-8.
+bool IsValid(std::string_view bytes);
+
 /// Valid UTF-8 from any bytes: each invalid sequence becomes U+FFFD.
 std::string Sanitize(std::string_view bytes);
 

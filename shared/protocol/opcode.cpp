@@ -1,0 +1,109 @@
+#include "shared/protocol/opcode.h"
+
+namespace Tessaril::Shared {
+
+std::string ToString(Opcode opcode) {
+    // No default label, so that the compiler reports an opcode left out.
+    switch (opcode) {
+        case Opcode::Handshake: return "Handshake";
+        case Opcode::Ping: return "Ping";
+        case Opcode::Move: return "Move";
+        case Opcode::WalkTo: return "WalkTo";
+        case Opcode::Attack: return "Attack";
+        case Opcode::CastSpell: return "CastSpell";
+        case Opcode::ChooseSubclass: return "ChooseSubclass";
+        case Opcode::SetCombatMode: return "SetCombatMode";
+        case Opcode::Logout: return "Logout";
+        case Opcode::SetMount: return "SetMount";
+        case Opcode::SetOutfit: return "SetOutfit";
+        case Opcode::UseItem: return "UseItem";
+        case Opcode::MoveItem: return "MoveItem";
+        case Opcode::OpenCorpse: return "OpenCorpse";
+        case Opcode::TakeLoot: return "TakeLoot";
+        case Opcode::LootArea: return "LootArea";
+        case Opcode::TakeLootItem: return "TakeLootItem";
+        case Opcode::NpcTalk: return "NpcTalk";
+        case Opcode::NpcChoose: return "NpcChoose";
+        case Opcode::ShopBuy: return "ShopBuy";
+        case Opcode::ShopSell: return "ShopSell";
+        case Opcode::DepotDeposit: return "DepotDeposit";
+        case Opcode::DepotWithdraw: return "DepotWithdraw";
+        case Opcode::BankGold: return "BankGold";
+        case Opcode::TravelGo: return "TravelGo";
+        case Opcode::GiftClaim: return "GiftClaim";
+        case Opcode::Chat: return "Chat";
+        case Opcode::PartyInvite: return "PartyInvite";
+        case Opcode::PartyRespond: return "PartyRespond";
+        case Opcode::PartyLeave: return "PartyLeave";
+        case Opcode::PartyKick: return "PartyKick";
+        case Opcode::PartySetMode: return "PartySetMode";
+        case Opcode::FriendRequest: return "FriendRequest";
+        case Opcode::FriendRespond: return "FriendRespond";
+        case Opcode::FriendRemove: return "FriendRemove";
+        case Opcode::Block: return "Block";
+        case Opcode::Unblock: return "Unblock";
+        case Opcode::Whisper: return "Whisper";
+        case Opcode::GuildCreate: return "GuildCreate";
+        case Opcode::GuildInvite: return "GuildInvite";
+        case Opcode::GuildRespond: return "GuildRespond";
+        case Opcode::GuildLeave: return "GuildLeave";
+        case Opcode::GuildKick: return "GuildKick";
+        case Opcode::GuildSetRank: return "GuildSetRank";
+        case Opcode::GuildSetMotd: return "GuildSetMotd";
+        case Opcode::GuildDisband: return "GuildDisband";
+        case Opcode::GuildChat: return "GuildChat";
+        case Opcode::DevCommand: return "DevCommand";
+        case Opcode::LumoShopBuy: return "LumoShopBuy";
+        case Opcode::HandshakeResult: return "HandshakeResult";
+        case Opcode::Pong: return "Pong";
+        case Opcode::EnterWorld: return "EnterWorld";
+        case Opcode::MapChange: return "MapChange";
+        case Opcode::EntitySpawn: return "EntitySpawn";
+        case Opcode::EntityDespawn: return "EntityDespawn";
+        case Opcode::EntityMove: return "EntityMove";
+        case Opcode::MoveResult: return "MoveResult";
+        case Opcode::EntityMark: return "EntityMark";
+        case Opcode::Damage: return "Damage";
+        case Opcode::Heal: return "Heal";
+        case Opcode::Effect: return "Effect";
+        case Opcode::SpellEffect: return "SpellEffect";
+        case Opcode::AttackEffect: return "AttackEffect";
+        case Opcode::StatsUpdate: return "StatsUpdate";
+        case Opcode::InventoryUpdate: return "InventoryUpdate";
+        case Opcode::PlayerInfo: return "PlayerInfo";
+        case Opcode::CorpseSpawn: return "CorpseSpawn";
+        case Opcode::CorpseDespawn: return "CorpseDespawn";
+        case Opcode::CorpseContents: return "CorpseContents";
+        case Opcode::PvpStatus: return "PvpStatus";
+        case Opcode::NearbyLoot: return "NearbyLoot";
+        case Opcode::CharacterSheet: return "CharacterSheet";
+        case Opcode::FoodStatus: return "FoodStatus";
+        case Opcode::QuestUpdate: return "QuestUpdate";
+        case Opcode::NpcDialog: return "NpcDialog";
+        case Opcode::ShopOpen: return "ShopOpen";
+        case Opcode::DepotOpen: return "DepotOpen";
+        case Opcode::TravelOpen: return "TravelOpen";
+        case Opcode::PlanConfig: return "PlanConfig";
+        case Opcode::GiftList: return "GiftList";
+        case Opcode::CatalogInfo: return "CatalogInfo";
+        case Opcode::ChatMessage: return "ChatMessage";
+        case Opcode::SystemMessage: return "SystemMessage";
+        case Opcode::PartyInvited: return "PartyInvited";
+        case Opcode::PartyUpdate: return "PartyUpdate";
+        case Opcode::PartyClosed: return "PartyClosed";
+        case Opcode::BuffStatus: return "BuffStatus";
+        case Opcode::FriendRequested: return "FriendRequested";
+        case Opcode::FriendList: return "FriendList";
+        case Opcode::WhisperMessage: return "WhisperMessage";
+        case Opcode::GuildInvited: return "GuildInvited";
+        case Opcode::GuildInfo: return "GuildInfo";
+        case Opcode::GuildChatMessage: return "GuildChatMessage";
+        case Opcode::LogoutResult: return "LogoutResult";
+        case Opcode::EventList: return "EventList";
+        case Opcode::Disconnect: return "Disconnect";
+        case Opcode::LumoShopOpen: return "LumoShopOpen";
+    }
+    return std::to_string(static_cast<int>(opcode));
+}
+
+}  // namespace Tessaril::Shared
