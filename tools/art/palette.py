@@ -53,6 +53,7 @@ SLATE = ramp("20243e 303c62 46588a 627ca8 92aac8")
 
 # Skin and hair
 SKIN_FAIR = ramp("8a4e44 cc8666 f0b48a fcd2a8 ffecd0")
+SKIN_PALE = ramp("5e4c68 9c849c ccb8c0 e8dcd8 fcf6e8")
 SKIN_TAN = ramp("6a3a32 a46442 d0905c e8b078 f8d09c")
 SKIN_DARK = ramp("3c2226 623828 8a5436 ac744a c8966a")
 HAIR_BLACK = ramp("181422 262036 3a324c 554c6a 7c7492")
