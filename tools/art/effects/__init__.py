@@ -104,7 +104,8 @@ def smite(canvas, t):
 def thorns(canvas, t):
     growth = min(1, 1.5 * swell(0.08 + 0.9 * t))
     vines = Relief(48, 48, {"v": p.TEAL, "b": p.BONE, "r": p.BLOSSOM})
-    for x, floor, height, bend in ((19, 34, 28, -1), (30, 35, 25, 1), (10, 39, 20, 1), (38, 39, 21, -1), (24, 42, 14, 1)):
+    roots = ((19, 34, 28, -1), (30, 35, 25, 1), (10, 39, 20, 1), (38, 39, 21, -1), (24, 42, 14, 1))
+    for x, floor, height, bend in roots:
         joints = [(x + bend * 3 * math.sin(i * 1.3), floor - height * growth * i / 5, 2.4 - 0.33 * i) for i in range(6)]
         vines.add(limb(joints, "v"))
         for index, (jx, jy, radius) in enumerate(joints[1:4]):
@@ -140,12 +141,12 @@ EFFECTS = {
     "power_strike": (power_strike, (48, 48), 600, {}),
     "whirlwind": (whirlwind, (96, 88), 700, {"at": "caster", "spin": True}),
     "flurry": (flurry, (48, 48), 550, {}),
-    "heal_light": (heal, (48, 60), 850, {}),
+    "heal_light": (heal, (48, 66), 850, {}),
     "drain_life": (drain, (48, 48), 750, {}),
     "holy_smite": (smite, (48, 104), 700, {"ground": True}),
     "thorns": (thorns, (48, 48), 800, {"ground": True}),
     "area_flames": (flames, (96, 88), 800, {"ground": True}),
-    "focus": (focus, (48, 60), 750, {"at": "caster"}),
+    "focus": (focus, (48, 66), 750, {"at": "caster"}),
 }
 
 

@@ -24,8 +24,8 @@ def _hoop(cx, cy, rx, ry, width, letter):
 
 SWORD = [_diagonal(6, 15, 12, "aaaAA") | art(18, 2, ".aaa aaaA"), _diagonal(3, 19, 4, "lll"),
          limb(((5, 12.5, 1.3), (11.5, 19, 1.3)), "t"), oval(3.5, 20.5, 1.8, 1.8, "g")]
-RUSTY_SWORD = [painted(SWORD[0], art(10, 4, "........ll .......l.. .......... ....ll.... ....l..... .......l.. .ll....... ..l.......")),
-               *SWORD[1:]]
+_RUST = art(10, 4, "........ll .......l.. .......... ....ll.... ....l..... .......l.. .ll....... ..l.......")
+RUSTY_SWORD = [painted(SWORD[0], _RUST), *SWORD[1:]]
 AXE = [_diagonal(2, 21, 17, "wwW"),
        shape([(12, 5), (15, 3), (18, 7), (23, 8), (22, 13), (19, 16), (15, 17), (15, 11)], "a")]
 ORB_STAFF = [_diagonal(2, 21, 14, "aaA"), limb(((13, 8, 1.2), (16, 11, 1.2)), "t"),
@@ -102,12 +102,14 @@ MAIL = [{(x, y): "A" if letter == "a" and (x + y) % 2 else letter for (x, y), le
 TROUSERS = [_both(3, "lllllt lllllt aaaaaa aaaaaA aaaaaA aaaaaA" + " aaaaa." * 3 + " aAAAa. aAAAa." + " aaaaa." * 5
                   + " ttttt. ttttt.")]
 _BOOT = art(2, 6, """ttttttt..... ttttttt..... .aaaaa...... .aaaaa...... .aaaab...... .aaaaa...... .aaaab......
-                     .aaaaa...... .aaaaab..... .aaaaaaaa... aaaaaaaaaaa. aaaaaaaaaaaa aaaaaaaaaaaa LLLL.LLLLLLL""")
+                     .aaaaa...... .aaaaab..... .aaaaaaaa... aaaaaaaaaaa. aaaaaaaaaaaa aaaaaaaaaaaa
+                     LLLL.LLLLLLL""")
 BOOTS = [moved(_BOOT, 8, -3), moved(_BOOT, 0, 2)]
 SHIELD = [oval(12, 12, 10, 10, "t"),
           {(x, y): "A" if x % 4 == 1 else "a" for x, y in oval(12, 12, 8, 8, "a")}, oval(12, 12, 3, 3, "m")]
 RING = [_hoop(12, 14, 7, 7, 2.6, "a"), _both(3, "..gg .ggg aggg aggg .agg ..aa") | art(10, 4, "o")]
-AMULET = [_hoop(12, 8, 7, 6, 1.3, "a"), oval(12, 16.5, 5, 5.5, "a"), oval(12, 16.5, 3.2, 3.8, "g") | art(10, 14, ".o o.")]
+AMULET = [_hoop(12, 8, 7, 6, 1.3, "a"), oval(12, 16.5, 5, 5.5, "a"),
+          oval(12, 16.5, 3.2, 3.8, "g") | art(10, 14, ".o o.")]
 
 _COIN = art(0, 0, ".aaaaaaa. aaaaaaaaa aaaaaaaaa AaaaaaaaA .AAAAAAA.")
 COINS = [*(moved(_COIN, 12, y) for y in (14, 11, 8, 5)), *(moved(_COIN, 3, y) for y in (13, 10)),

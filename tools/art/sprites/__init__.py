@@ -22,6 +22,7 @@ def generate(content):
     save("corpse_wolf", [beasts.decay(menagerie.WOLF)])
 
     for name, beast in menagerie.MOUNTS.items():
+        # The rider bounces with the trot.
         saddle = [[[x, y - abs(stride)] for stride in sheet.STRIDES]
                   for x, y in (beasts.saddle(beast, *facing) for facing in facings)]
         save(name, sheet.walk(partial(beasts.draw, beast)), saddle=saddle, front=f"{name}_front")

@@ -2,7 +2,7 @@
 
 from dataclasses import dataclass
 
-from palette import BASE, BONE, DARK, LIGHT, mix
+from palette import BASE, BONE, DARK, DEEP, LIGHT, RED, mix
 from relief import LYING, ROUND, UPRIGHT, Relief, art, flipped, limb, moved, oval, painted, symmetric
 
 from .sheet import BACK, FRONT, SIDE, ground_shadow
@@ -39,6 +39,19 @@ class Beast:
     @property
     def ground(self):
         return self.size[1] - 2
+
+    @property
+    def hip(self):
+        return self.axis - 1 - self.length * 0.7
+
+    @property
+    def shoulder(self):
+        return self.axis - 1 + self.length * 0.65
+
+    @property
+    def depth(self):
+        """How far up the picture the body runs when seen from either end."""
+        return round(self.length * 0.45)
 
     @property
     def spine(self):
@@ -90,7 +103,7 @@ def _coated(beast, part, cy, across=True):
 
 
 def _trunk(beast, cy):
-    hip, shoulder = beast.axis - 1 - beast.length * 0.6, beast.axis - 1 + beast.length * 0.55
+    hip, shoulder = beast.hip + 1, beast.shoulder - 1
     return _coated(beast, limb(((hip, cy, beast.girth * 0.92), (shoulder, cy, beast.girth * 1.05)), "f"), cy)
 
 
@@ -108,12 +121,13 @@ def _side_leg(beast, x, swing, hind):
     top, foot = beast.spine + beast.girth * 0.3, beast.ground - (swing > 0)
     reach = swing * min(4, beast.legs * 0.45 + 0.6)
     knee = (x + reach * 0.6 - 1.5 * hind, (top + foot) / 2 + 1.5, beast.leg_width)
-    leg = limb(((x, top, beast.leg_width + 0.7 + 0.6 * hind), knee, (x + reach - hind, foot - 1, beast.leg_width * 0.85)), "f")
-    return leg | oval(x + reach - hind + 0.6, foot, beast.leg_width + 0.5, 1.1, beast.feet)
+    ankle = (x + reach - hind, foot - 1, beast.leg_width * 0.85)
+    leg = limb(((x, top, beast.leg_width + 0.7 + 0.6 * hind), knee, ankle), "f")
+    return leg | oval(ankle[0] + 0.6, foot, beast.leg_width + 0.5, 1.1, beast.feet)
 
 
 def _from_side(beast, stride):
-    hip, shoulder = beast.axis - 1 - beast.length * 0.7, beast.axis - 1 + beast.length * 0.65
+    hip, shoulder = beast.hip, beast.shoulder
     head = (round(shoulder + beast.neck[0]), round(beast.spine - beast.neck[1]) + abs(stride))
     yield _tail(beast, _rump(beast), beast.spine - 2, 1, 0.6 * stride), ROUND, BASE, False
     yield _side_leg(beast, hip + 2, stride, True), UPRIGHT, DARK, False
@@ -136,8 +150,8 @@ def _leg_pair(beast, ground, stride, spread):
 
 
 def _lengthwise(beast, stride):
-    """The far legs and the back, which runs up the picture when seen from either end."""
-    depth = round(beast.length * 0.45)
+    """The far legs and the back, seen from either end."""
+    depth = beast.depth
     for leg in _leg_pair(beast, beast.ground - depth + 1, -stride, round(beast.girth * 0.75)):
         yield leg, UPRIGHT, DARK, False
     back = limb(((beast.axis, beast.spine - depth, beast.girth), (beast.axis, beast.spine, beast.girth + 0.5)), "f")
@@ -156,17 +170,18 @@ def _near_end(beast, stride, hides_rider):
 
 
 def _from_front(beast, stride):
-    yield _tail(beast, beast.axis, beast.spine - beast.length * 0.45 - beast.girth + 1, -0.9, stride), ROUND, DARK, False
+    yield _tail(beast, beast.axis, beast.spine - beast.depth - beast.girth + 1, -0.9, stride), ROUND, DARK, False
     yield from _lengthwise(beast, stride)
     chest, *rest = _near_end(beast, stride, True)
     yield painted(chest, oval(beast.axis, beast.spine + 2, beast.girth * 0.5, beast.girth, "u")), *rest
-    head = moved(beast.head[0], beast.axis, round(beast.spine - beast.neck[1] * (0.7 if beast.saddled else 1.2)) + abs(stride))
-    yield head, ROUND, BASE, True
+    lift = beast.neck[1] * (0.7 if beast.saddled else 1.2)  # A mount holds its head low, to show its rider.
+    yield moved(beast.head[0], beast.axis, round(beast.spine - lift) + abs(stride)), ROUND, BASE, True
 
 
 def _from_back(beast, stride):
-    nape = {point: letter if letter in "bd" else "f" for point, letter in beast.head[0].items() if point[1] < 4}
-    top = round(beast.spine - beast.length * 0.45 - beast.neck[1] * 0.6 - 2) + abs(stride)
+    nape = {point: letter if letter in "bd" else "f" for point, letter in beast.head[0].items() if point[1] < 0}
+    nape |= oval(0, 0, 4.5, 4, "f")
+    top = round(beast.spine - beast.depth - beast.neck[1] * 0.6 - 2) + abs(stride)
     yield moved(nape, beast.axis, top), ROUND, BASE, False
     yield from _lengthwise(beast, stride)
     yield _near_end(beast, stride, False)
@@ -175,10 +190,13 @@ def _from_back(beast, stride):
 
 def decay(beast):
     """The three pictures of a corpse: fresh, withered, and bones."""
-    withered = {letter: tuple(mix(colour, BONE[0], 0.45) for colour in ramp) for letter, ramp in beast.materials.items()}
+    withered = {letter: tuple(mix(colour, BONE[DEEP], 0.45) for colour in ramp)
+                for letter, ramp in beast.materials.items()}
     shadow = ground_shadow(*beast.size, beast.length + 7, 4)
     floor = beast.ground - 6
-    hip, shoulder = beast.axis - 1 - beast.length * 0.7, beast.axis - 1 + beast.length * 0.65
+    stain = shadow.copy()
+    stain.ellipse(beast.axis + 3, floor + 5, beast.length + 5, 3, RED[DARK])
+    hip, shoulder = beast.hip, beast.shoulder
     ribs = art(beast.axis - 6, floor - 3, "bbbbbbbbbb b#b#b#b#b. b#b#b#b#b. b#b#b#b#b. ..b.b.b...")
 
     stages = [Relief(*beast.size, materials | {"b": BONE}) for materials in (beast.materials, withered, {})]
@@ -186,7 +204,8 @@ def decay(beast):
         figure.add(_tail(beast, _rump(beast), floor - 1, 1, 0), ROUND)
         figure.add(_trunk(beast, floor), LYING)
         for x in (hip, shoulder - 2):
-            figure.add(limb(((x, floor + 1, 2.2), (x - 1, floor + 5, 1.2)), "f") | oval(x + 1, floor + 6, 2.5, 1.1, "u"))
+            paw = oval(x - 3, floor + 5, 2.2, 1.1, "u")
+            figure.add(limb(((x, floor + 1, 2.2), (x - 1, floor + 4, 1.2)), "f") | paw)
         closed = {point: "#" if letter == "e" else letter for point, letter in beast.head[1].items()}
         figure.add(moved(closed, round(shoulder) + 3, floor + 1), ROUND)
     stages[1].add(ribs, LYING, tone=LIGHT)
@@ -196,4 +215,4 @@ def decay(beast):
     spine = art(round(hip) - 7, floor - 3, "......bbb ...bbbbbb .bb...bbb b........")
     for part in (spine, ribs, skull, bone, moved(flipped(bone, beast.axis), -3, 1)):
         stages[2].add(part, LYING, tone=LIGHT)
-    return [figure.picture(shadow) for figure in stages]
+    return [figure.picture(ground) for figure, ground in zip(stages, (stain, shadow, shadow))]

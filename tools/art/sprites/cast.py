@@ -37,7 +37,7 @@ CLASSES = {
                                    arm="mmmt", boots="m"), body.LONG_HAIR, p.HAIR_RED),
     "paladin": (PALADIN, _restyled(PALADIN, {"m": p.GOLD, "t": p.LINEN, "c": p.MOONLEAF, "a": p.MOONLEAF,
                                              "g": p.MOONLIGHT},
-                                   headwear=(hat.HELMET,), halo=gear.FULL_MOON), body.LONG_HAIR, p.HAIR_BLOND),
+                                   headwear=(hat.HELMET,), halo=gear.FULL_MOON), body.LONG_HAIR, p.HAIR_BROWN),
     "archer": (ARCHER, _restyled(ARCHER, {"c": p.MOONLEAF, "a": p.STONE, "t": p.LINEN, "p": p.SLATE, "y": p.STEEL},
                                  headwear=(hat.HOOD, hat.WOLF_MASK), back=gear.CAPE), body.LONG_HAIR, p.HAIR_BROWN),
     "mage": (MAGE, _restyled(MAGE, {"c": p.PURPLE, "a": p.TEAL, "g": p.MOONLIGHT, "h": p.HAIR_WHITE},

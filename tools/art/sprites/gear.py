@@ -30,7 +30,8 @@ BOOK = art(-2, -4, "aaaaa aataa attta aataa aaaaa bbbbb")
 PURSE = art(-2, 0, ".lll. ..t.. .lll. lllll lltll .lll.")
 
 # Worn on the back: behind the figure from the front and the side, over it from the back.
-_CAPE = both(19, "...aaaa ..aaaaa ..aaaaa ..aaaaa .aaAaaa .aaAaaa .aaAaaA .aaAaaA aaAaaaA aaAaaaA aaAaaaA aaaaaaa ttttttt")
+_CAPE = both(19, "...aaaa ..aaaaa ..aaaaa ..aaaaa .aaAaaa .aaAaaa .aaAaaA .aaAaaA "
+                 "aaAaaaA aaAaaaA aaAaaaA aaaaaaa ttttttt")
 CAPE = (_CAPE,
         art(7, 19, """.....aaa ....aaaa ....aaaa ...aaaaa ...aAaaa ..aaAaaa ..aAaaaa ..aAaaaa .aaAaaaa .aAaaaaa
                       aaAaaaa. aaaaaa.. ttttt..."""),

@@ -104,7 +104,8 @@ WOLF_MASK = (
 RAVEN_MASK = (
     both(2, "......a ...a.aa ...aaaa ....aaa ....... ....... ..gg.bb ...g.bb .....bb ......b ......b ......b"),
     art(8, 2, """..aa............... ...aaa.a........... aaa.aaaaa.......... .aaaaaaaa.......... ...................
-                 .........gg.bbb.... .........g.bbbbbb.. ...........bbbbbbb. ............BBBbbbb .................bb"""),
+                 .........gg.bbb.... .........g.bbbbbb.. ...........bbbbbbb. ............BBBbbbb
+                 .................bb"""),
     both(2, "......a ...a.aa ...aaaa ....aaa"))
 
 WREATH = all_round(both(8, "..a..... .aaa.a.. aagaaaaa .aaAagaA a...a..."))

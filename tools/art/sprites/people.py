@@ -11,7 +11,7 @@ from .sheet import BACK, FRONT, SIDE, ground_shadow
 
 WIDTH, HEIGHT = 32, 36
 SEAT = (16, 28)
-HEM = 29
+BROW, CHEEK, HEM = 10, 15, 29
 COMMON_MATERIALS = {"s": SKIN_FAIR, "t": GOLD, "p": LEATHER, "l": LEATHER, "m": STEEL, "w": WOOD, "b": BONE,
                     "g": MOONLIGHT, "r": BLOSSOM, "y": STRAW}
 
@@ -96,6 +96,9 @@ def _head(figure, look, view):
     figure.add(_under_headwear(look, view), ROUND)
     for piece in look.headwear:
         figure.add(piece[view], ROUND)
+    if view == FRONT and look.headwear:
+        # Long hair falls out of a hood or a helmet, which would otherwise hide who wears it.
+        figure.add({(x, y): letter for (x, y), letter in look.hair[view].items() if y > CHEEK}, shadow=0)
     figure.add(look.face[view], FLAT, shadow=0, tone=LIGHT)
 
 
@@ -104,7 +107,7 @@ def _under_headwear(look, view):
     hat = look.headwear[0][view] if look.headwear else {}
     if (AXIS, 7) not in hat:
         return look.hair[view]
-    return {(x, y): letter for (x, y), letter in look.hair[view].items() if y > 10}
+    return {(x, y): letter for (x, y), letter in look.hair[view].items() if y > BROW}
 
 
 def _trimmed(part, riding):
