@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/files.h"
 #include "platform/app/guarded.h"
 #include "platform/app/run_state.h"
 #include "platform/app/screen.h"
 #include "platform/app/time.h"
 #include "platform/app/wait.h"
+#include "platform/gui/toolkit.h"
 #include "platform/input/input.h"
 #include "platform/input/screen_keyboard.h"
 #include "platform/scene/camera.h"
@@ -19,6 +21,11 @@ namespace {
 
 constexpr double PausedPollSeconds = 0.1;
 
+std::optional<Bytes> ReadAsset(const std::string& path) {
+    const std::string file = Files::Join(Application::Info().AssetFolder, path);
+    return Files::Exists(file) ? std::optional(Files::ReadBytes(file)) : std::nullopt;
+}
+
 }  // namespace
 
 /// Each may use those above it.
@@ -27,7 +34,8 @@ struct Runtime::Services {
         : App(std::move(info)),
           Clock([&host] { return host.Seconds(); }),
           Screen(host.Size()),
-          Keyboard(App.Info.IsMobile) {}
+          Keyboard(App.Info.IsMobile),
+          Interface(ReadAsset) {}
 
     ApplicationState App;
     FrameClock Clock;
@@ -35,6 +43,7 @@ struct Runtime::Services {
     ScreenState Screen;
     InputState Input;
     KeyboardInput Keyboard;
+    Gui::Toolkit Interface;
     SpritePainter Sprites;
     SceneGraph Scene;
 };
@@ -79,6 +88,7 @@ void Runtime::RunFrame() {
     services.Scene.FreeDestroyed();
 
     DrawScene();
+    DrawInterface();
 
     services.Waits.ResumeEndOfFrame();
     services.Scene.FreeDestroyed();
@@ -126,6 +136,13 @@ void Runtime::DrawScene() {
     DrawList& picture = _services->Screen.Picture;
     picture.Reset((camera != nullptr ? camera->Background : Colors::Black).ToColor32());
     if (camera != nullptr) _services->Sprites.Paint(*camera, picture);
+}
+
+void Runtime::DrawInterface() {
+    Services& services = *_services;
+    const Vec2 size(static_cast<float>(services.Screen.Size.Width), static_cast<float>(services.Screen.Size.Height));
+    services.Interface.RunFrame({size, services.Clock.Unscaled(), services.Input.Events()}, services.Screen.Picture,
+                                [&services] { services.Scene.DrawInterface(); });
 }
 
 void Runtime::UpdateTextInput() {

@@ -29,6 +29,7 @@ private:
     void ReceiveEvents();
     void Handle(LifecycleEvent event);
     void DrawScene();
+    void DrawInterface();
     void UpdateTextInput();
 
     Host& _host;

@@ -29,7 +29,7 @@ private:
     Rect Track() const;
     Rect Thumb() const;
     bool FollowBar();
-    void Clamp();
+    void KeepInRange();
 
     Rect _view;
     float& _scroll;
@@ -43,7 +43,7 @@ struct ScrollBarColors {
     Color HeldThumb = Colors::White;
 };
 
-/// Sets the colours of every scroll bar from now on.
+/// Sets the colours of every scroll bar for the rest of the run.
 void SetScrollBarColors(const ScrollBarColors& colors);
 
 }  // namespace Tessaril::Platform::Gui
