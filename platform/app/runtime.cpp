@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/files.h"
+#include "base/main_thread.h"
 #include "platform/app/guarded.h"
 #include "platform/app/run_state.h"
 #include "platform/app/screen.h"
@@ -81,6 +82,7 @@ void Runtime::RunFrame() {
     services.Screen.Size = _host.Size();
     services.Input.BeginFrame(services.Screen.Size.Height);
 
+    Guarded(MainThread::RunPosted);
     services.Waits.ResumeDue();
 
     services.Scene.Step();
