@@ -75,9 +75,11 @@ int Runtime::Run() {
 
 void Runtime::RunFrame() {
     Services& services = *_services;
-    // First, so that the callback for coming back from the background sees the present time.
+    _host.Poll(_events);
+    if (_paused && _events.Lifecycle.empty()) return;
+    // After the poll, in which a phone spends its time in the background, and before the callback for coming back.
     services.Clock.BeginFrame();
-    ReceiveEvents();
+    HandleEvents();
     if (_paused) return;
     services.Screen.Size = _host.Size();
     services.Input.BeginFrame(services.Screen.Size.Height);
@@ -98,8 +100,7 @@ void Runtime::RunFrame() {
     _host.Present(services.Screen.Picture);
 }
 
-void Runtime::ReceiveEvents() {
-    _host.Poll(_events);
+void Runtime::HandleEvents() {
     for (InputEvent& event : _events.Input) {
         if (!_services->Keyboard.Take(event)) _services->Input.Enqueue(std::move(event));
     }

@@ -26,7 +26,7 @@ public:
 private:
     struct Services;
 
-    void ReceiveEvents();
+    void HandleEvents();
     void Handle(LifecycleEvent event);
     void DrawScene();
     void DrawInterface();

@@ -32,10 +32,23 @@ std::uint32_t BigEndian(ByteSpan bytes) {
     return value;
 }
 
+/// The decoder does not notice the end of its input, and would go on reading stale bytes.
+bool ReachesLastPngChunk(ByteSpan bytes) {
+    constexpr std::size_t SignatureSize = 8;
+    constexpr std::uint64_t ChunkFrameSize = 12;
+    for (std::uint64_t at = SignatureSize; at + ChunkFrameSize <= bytes.size();) {
+        if (AsText(bytes.subspan(at + 4, 4)) == "IEND") return true;
+        at += ChunkFrameSize + BigEndian(bytes.subspan(at, 4));
+    }
+    return false;
+}
+
 std::optional<Header> PngHeader(ByteSpan bytes) {
     constexpr std::array<std::uint8_t, 16> Start{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
                                                  0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-    if (bytes.size() < Start.size() + 8 || !std::ranges::equal(bytes.first(Start.size()), Start)) return std::nullopt;
+    if (bytes.size() < Start.size() + 8 || !ReachesLastPngChunk(bytes) ||
+        !std::ranges::equal(bytes.first(Start.size()), Start))
+        return std::nullopt;
     return Header{BigEndian(bytes.subspan(16, 4)), BigEndian(bytes.subspan(20, 4)), IMG_LoadPNG_RW};
 }
 
@@ -45,6 +58,8 @@ std::optional<Header> JpegHeader(ByteSpan bytes) {
     for (std::size_t at = 2; at + FrameHeaderSize <= bytes.size() && bytes[at] == 0xFF;) {
         const std::uint8_t marker = bytes[at + 1];
         if (marker >= 0xC0 && marker <= 0xC2) {
+            // The decoder would pad a file that was cut short with grey.
+            if (AsText(bytes).find("\xFF\xD9", at) == std::string_view::npos) break;
             return Header{BigEndian(bytes.subspan(at + 7, 2)), BigEndian(bytes.subspan(at + 5, 2)), IMG_LoadJPG_RW};
         }
         // Only tables and comments may be skipped: past anything else the decoder could meet another size than we do.
@@ -101,7 +116,7 @@ Bytes Encode(Image image, const Save& save) {
 std::optional<Image> DecodeImage(ByteSpan bytes) {
     auto header = PngHeader(bytes);
     if (!header) header = JpegHeader(bytes);
-    if (!header || bytes.size() > INT_MAX) return Reject("não é PNG nem JPEG.");
+    if (!header || bytes.size() > INT_MAX) return Reject("não é um PNG nem um JPEG inteiro.");
     // A few bytes can claim a size that takes gigabytes to unpack.
     if (std::max(header->Width, header->Height) > Image::MaxSide) {
         return Reject(fmt::format("grande demais ({}x{}).", header->Width, header->Height));
