@@ -14,6 +14,7 @@
 #include "platform/app/time.h"
 #include "platform/app/wait.h"
 #include "platform/graphics/image_codec.h"
+#include "platform/gui/gui.h"
 #include "platform/scene/scene.h"
 #include "tests/support/test_app.h"
 
@@ -179,6 +180,23 @@ TEST(Runtime, ARestartDropsRunStateAndKeepsTheDataFolder) {
     EXPECT_EQ(RunState<Table>().Entries, 0);
     EXPECT_EQ(Time::Frame(), 0);
     EXPECT_EQ(Files::ReadText(Application::Info().DataFolder + "/kept"), "yes");
+}
+
+TEST(TestApp, TapsTheTopmostOfEqualTextsByMouseOrFinger) {
+    for (const bool mobile : {false, true}) {
+        TestApp app({.Mobile = mobile});
+        std::string result = "waiting";
+        app.OnInterface([&] {
+            const Gui::ScaleScope scaled(2);
+            if (Gui::Button({0, 0, 100, 40}, "Go", Gui::LabelStyle())) result = "pressed first";
+            if (Gui::Button({200, 100, 100, 40}, "Go", Gui::LabelStyle())) result = "pressed second";
+            Gui::Label({0, 200, 300, 40}, result, Gui::LabelStyle());
+        });
+        app.Frame();
+        app.TapText("Go");
+        EXPECT_TRUE(app.Shows("second"));
+        EXPECT_FALSE(app.Shows("waiting"));
+    }
 }
 
 TEST(Application, OpensOnlyWebAndStoreLinks) {

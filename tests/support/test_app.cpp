@@ -11,6 +11,7 @@
 #include "platform/app/launch.h"
 #include "platform/app/run_state.h"
 #include "platform/app/screen.h"
+#include "platform/gui/toolkit.h"
 #include "platform/scene/scene.h"
 
 namespace Tessaril::Base {
@@ -74,6 +75,7 @@ void TestApp::Start() {
     EndRun();
     Machine.Pixels = {Options.Width, Options.Height};
     _runtime.emplace(Machine, Describe(Options, DataFolder()));
+    Gui::Toolkit::Current().RecordTexts(true);
     if (Options.Load) Options.Load();
 }
 
@@ -215,6 +217,31 @@ void TestApp::Type(std::string_view text) {
 void TestApp::Resize(int width, int height) {
     Machine.Pixels = {width, height};
     Frame();
+}
+
+std::span<const Gui::DrawnText> TestApp::Texts() const {
+    return Gui::Toolkit::Current().DrawnTexts();
+}
+
+std::optional<Gui::DrawnText> TestApp::FindText(std::string_view text) const {
+    const auto texts = Texts();
+    const auto found = std::ranges::find(texts.rbegin(), texts.rend(), text, &Gui::DrawnText::Text);
+    return found == texts.rend() ? std::nullopt : std::optional(*found);
+}
+
+bool TestApp::Shows(std::string_view fragment) const {
+    return std::ranges::any_of(
+        Texts(), [fragment](const auto& drawn) { return drawn.Text.find(fragment) != std::string::npos; });
+}
+
+void TestApp::TapText(std::string_view text) {
+    if (const auto drawn = FindText(text)) {
+        Tap(drawn->Bounds.Center());
+        return;
+    }
+    std::string shown;
+    for (const Gui::DrawnText& drawn : Texts()) shown += "\n  " + drawn.Text;
+    ADD_FAILURE() << "No text \"" << text << "\" to tap among:" << shown;
 }
 
 const Image& TestApp::Picture() {

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "base/log.h"
 #include "platform/app/application.h"
 #include "platform/app/runtime.h"
+#include "platform/gui/drawn_text.h"
 #include "tests/base/temp_folder.h"
 #include "tests/support/test_host.h"
 
@@ -100,6 +102,14 @@ public:
     void Resize(int width, int height);
 
     // The last frame's picture.
+    /// The texts that the toolkit showed, in drawing order.
+    std::span<const Gui::DrawnText> Texts() const;
+    /// The topmost text that is exactly `text`.
+    std::optional<Gui::DrawnText> FindText(std::string_view text) const;
+    /// Whether any text contains `fragment`.
+    bool Shows(std::string_view fragment) const;
+    /// Taps the middle of `FindText(text)`. When there is none the test fails, listing what is shown.
+    void TapText(std::string_view text);
     /// Draws it with OpenGL, once per frame at most.
     const Image& Picture();
     Color32 Pixel(int x, int y);
