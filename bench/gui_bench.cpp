@@ -1,4 +1,3 @@
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -74,18 +73,6 @@ void InterfaceFrame(benchmark::State& state) {
     if (allocations > 0) state.SkipWithError("a steady frame allocated");
 }
 BENCHMARK(InterfaceFrame)->Unit(benchmark::kMicrosecond);
-
-/// The yardstick: copying the vertices that the same screen would have with each outline drawn as eight more labels.
-void VertexCopy(benchmark::State& state) {
-    const std::vector<char> from(2'700'000, 1);
-    std::vector<char> to(from.size());
-    for ([[maybe_unused]] auto step : state) {
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(VertexCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Tessaril::Platform
