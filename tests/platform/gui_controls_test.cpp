@@ -68,6 +68,7 @@ TEST(GuiButton, FiresOnlyOnAReleaseInsideAfterAPressInside) {
 
             app.Press(c.From);
             c.Between(app);
+            app.Frame();
             EXPECT_EQ(clicks, 0) << c.Name;
             app.Release();
 

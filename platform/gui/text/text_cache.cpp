@@ -20,14 +20,12 @@ std::size_t WeightOf(std::string_view text) {
     return text.size() + 8;
 }
 
-/// The part of a text that is shown. Called once per text, so a bad one is not logged every frame.
-std::string_view Checked(std::string_view text) {
+void LogFaults(std::string_view text) {
     if (text.size() > TextCache::MaxTextBytes) {
         Log::Error("[Tessaril] Texto longo demais para a interface; só o começo é mostrado.");
-        text = Text::LeftBytes(text, TextCache::MaxTextBytes);
+    } else if (Text::Sanitize(text) != text) {
+        Log::Error("[Tessaril] Texto com UTF-8 inválido na interface.");
     }
-    if (Text::Sanitize(text) != text) Log::Error("[Tessaril] Texto com UTF-8 inválido na interface.");
-    return text;
 }
 
 void AddGlyph(TextMesh& mesh, const Texture& page, const Box& at, const Box& uv) {
@@ -61,7 +59,10 @@ Vec2 TextCache::Measure(std::string_view text, const Style& style, float width) 
 TextRun& TextCache::Find(const Key<std::string_view>& key, const Typeface& typeface) {
     auto known = _runs.find(key);
     if (known == _runs.end()) {
-        TextLayout layout(Checked(key.Text), typeface, static_cast<float>(key.FontSize), key.WrapWidth);
+        // Every text is laid out unwrapped first, and only once, so a bad one is not logged every frame.
+        if (key.WrapWidth == NoWrap) LogFaults(key.Text);
+        TextLayout layout(Text::LeftBytes(key.Text, MaxTextBytes), typeface, static_cast<float>(key.FontSize),
+                          key.WrapWidth);
         Key<std::string> owned{std::string(key.Text), key.Main, key.FontSize, key.WrapWidth};
         known = _runs.emplace(std::move(owned), TextRun{std::move(layout), {}}).first;
         _weight += WeightOf(key.Text);
