@@ -10,6 +10,9 @@ namespace {
 constexpr float DisabledOpacity = 0.5f;
 /// A text may pass its rectangle by this many units, which a glyph's side bearing absorbs, and still count as fitting.
 constexpr float FitSlack = 0.5f;
+/// At a scale such as 1.5, pixel centres fall exactly between texels, where rounding noise would fray straight lines.
+/// Sampling this many pixels to one side settles it.
+constexpr float TieBreak = 1.0f / 32;
 
 /// Half up on both sides of zero, unlike `std::round`, so that sizes do not change across the screen's edge.
 float Snap(float pixels) {
@@ -40,13 +43,14 @@ struct Cuts {
     std::array<float, 4> Uv;
 };
 
-Cuts Slice(float start, float length, float before, float after, int texels) {
+Cuts Slice(float start, float length, float before, float after, int texels, float scale) {
     // Borders that do not fit, in the rectangle or in the texture, give way in proportion.
     const auto share = [&](float room) { return before + after > room ? room / (before + after) : 1; };
     const auto size = static_cast<float>(texels);
+    const auto inwards = [&](float border) { return Clamp01((border * share(size) + TieBreak / scale) / size); };
     const float end = start + length;
     return {{start, start + before * share(length), end - after * share(length), end},
-            {0, before * share(size) / size, 1 - after * share(size) / size, 1}};
+            {inwards(0), inwards(before), 1 - inwards(after), 1 - inwards(0)}};
 }
 
 }  // namespace
@@ -83,7 +87,10 @@ bool Painter::Prepare(const Box& bounds, const Box& clip) {
 }
 
 void Painter::Picture(Rect rect, const Texture& texture, Rect uv, Color tint) {
-    if (!texture || !_context.Accepts(rect) || !Prepare(_view.Transform.Bounds(rect), _view.Clip)) return;
+    if (!texture || !_context.Accepts(rect) || rect.Empty() || !Prepare(_view.Transform.Bounds(rect), _view.Clip))
+        return;
+    const float nudge = TieBreak / _view.Transform.Scale;
+    uv = uv.Moved(nudge * uv.Width / rect.Width, nudge * uv.Height / rect.Height);
     const Box corners{Clamp01(uv.X), Clamp01(uv.Bottom()), Clamp01(uv.Right()), Clamp01(uv.Y)};
     const Quad quad = QuadOf(Box::Of(rect).Scaled(_view.Transform.Scale), corners, (tint * _view.Tint).ToColor32());
     _canvas.Append(texture, 1)[0] = Placed(quad, _view.Transform);
@@ -93,8 +100,8 @@ void Painter::Sliced(Rect rect, const Texture& texture, const Insets& border, Co
     const ViewTransform& transform = _view.Transform;
     if (!texture || !_context.Accepts(rect) || !Prepare(transform.Bounds(rect), _view.Clip)) return;
 
-    Cuts columns = Slice(rect.X, rect.Width, border.Left, border.Right, texture.Width());
-    Cuts rows = Slice(rect.Y, rect.Height, border.Top, border.Bottom, texture.Height());
+    Cuts columns = Slice(rect.X, rect.Width, border.Left, border.Right, texture.Width(), transform.Scale);
+    Cuts rows = Slice(rect.Y, rect.Height, border.Top, border.Bottom, texture.Height(), transform.Scale);
     for (float& v : rows.Uv) v = 1 - v;
     // Whole pixels keep a frame's lines equally thick wherever it stands.
     const bool upright = transform.IsUpright();

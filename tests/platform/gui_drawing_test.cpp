@@ -70,6 +70,25 @@ TEST(GuiDrawing, NineSlicingKeepsCornersAndStretchesTheRest) {
     EXPECT_EQ(Extent(app, Red), Rect(10, 10, 2, 4));
 }
 
+TEST(GuiDrawing, LinesStayStraightAtAFractionalScale) {
+    TestApp app({.Width = 900, .Height = 600});
+    std::vector<std::string> stripes;
+    for (int row = 0; row < 24; ++row) stripes.emplace_back(24, row % 2 == 0 ? 'r' : 'g');
+    const Texture texture = Picture(stripes);
+    app.OnInterface([&] {
+        const Gui::ScaleScope scale(1.5f);
+        for (const float y : {0.0f, 50.0f, 134.0f, 201.0f}) Gui::DrawSliced({0, y, 600, 46}, texture, 8);
+        for (const float y : {260.0f, 302.0f, 366.0f}) Gui::DrawTexture({0, y, 600, 24}, texture);
+    });
+
+    app.Frame();
+
+    for (int y = 0; y < 600; ++y) {
+        const auto row = app.Picture().Row(y);
+        EXPECT_EQ(std::ranges::count(row, row[0]), 900) << y;
+    }
+}
+
 TEST(GuiDrawing, TexturesAreFittedCoveredCutTurnedAndClipped) {
     struct Case {
         const char* Name;
