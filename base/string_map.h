@@ -19,6 +19,12 @@ template <class T>
 using StringMap = std::unordered_map<std::string, T, StringHash, std::equal_to<>>;
 using StringSet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
 
+/// The set's own copy of `text`, added when new. It stays in place as the set grows.
+inline const std::string& Intern(StringSet& set, std::string_view text) {
+    const auto found = set.find(text);
+    return found != set.end() ? *found : *set.emplace(text).first;
+}
+
 /// The value that any map holds under `key`, or null.
 template <class Map, class Key>
 auto* Lookup(Map& map, const Key& key) {

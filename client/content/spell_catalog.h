@@ -21,6 +21,9 @@ const std::vector<const SpellInfo*>& ForClass(std::string_view classId);
 /// The view lasts until `Clear`.
 std::optional<std::string_view> ParentOf(std::string_view classId);
 
+/// Whether `classes` holds the class or its parent. Grandparents do not count.
+bool ListsClass(const std::vector<std::string>& classes, std::string_view classId);
+
 /// The class id itself for an unknown class.
 std::string SpriteFor(std::string_view classId);
 

@@ -13,6 +13,8 @@
 #include "platform/app/screen.h"
 #include "platform/gui/toolkit.h"
 #include "platform/scene/scene.h"
+#include "shared/rules/catalog.h"
+#include "shared/rules/premium_plans.h"
 
 namespace Tessaril::Base {
 
@@ -73,6 +75,8 @@ TestApp::~TestApp() {
 void TestApp::Start() {
     // An earlier test may have filled tables without any runtime to end its run.
     EndRun();
+    Shared::Catalog::Reset();
+    Shared::PremiumPlans::Reset();
     Machine.Pixels = {Options.Width, Options.Height};
     _runtime.emplace(Machine, Describe(Options, DataFolder()));
     Gui::Toolkit::Current().RecordTexts(true);
