@@ -19,7 +19,9 @@ public:
     Piece(const T& text) : _text(text) {}
 
     template <std::integral T>
-    Piece(T number) : _text(_digits.data(), std::to_chars(_digits.begin(), _digits.end(), +number).ptr) {}
+    Piece(T number) {
+        _text = {_digits.data(), std::to_chars(_digits.begin(), _digits.end(), +number).ptr};
+    }
 
     Piece(const Piece&) = delete;
     Piece& operator=(const Piece&) = delete;
