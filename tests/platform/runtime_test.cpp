@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "base/main_thread.h"
 #include "platform/app/launch.h"
 #include "platform/app/run_state.h"
 #include "platform/app/screen.h"
@@ -62,6 +63,15 @@ Tracer& AddTracer(Trace& trace, const std::string& name, SceneObject* parent = n
 Task<> NoteAfter(Task<> wait, Trace& trace, std::string note) {
     co_await wait;
     trace.push_back(std::move(note));
+}
+
+TEST(Runtime, RunsPostedWorkBeforeTheSteps) {
+    Trace trace;
+    TestApp app;
+    app.OnStep([&] { trace.emplace_back("step"); });
+    MainThread::Post([&] { trace.emplace_back("posted"); });
+    app.Frame();
+    EXPECT_THAT(trace, ElementsAre("posted", "step"));
 }
 
 TEST(Runtime, RunsAFrameInOrder) {
