@@ -12,8 +12,6 @@
 namespace Tessaril::Platform::Gui {
 namespace {
 
-/// Lists leave about this much free at their right edge; the bar is drawn slimmer than it can be grabbed.
-constexpr float BarGrabWidth = 16;
 constexpr float BarWidth = 6;
 constexpr float MinThumbHeight = 28;
 constexpr float WheelStep = 60;

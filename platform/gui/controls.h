@@ -21,6 +21,9 @@ bool Button(Rect rect);
 /// kept in range, and follows the wheel and the slim bar that shows at the right edge when the content does not fit.
 class ScrollView : Scope {
 public:
+    /// Lists leave about this much free at their right edge; the bar is drawn slimmer than it can be grabbed.
+    static constexpr float BarGrabWidth = 16;
+
     [[nodiscard]] ScrollView(Rect view, float& scroll, float contentHeight);
     ~ScrollView();
 
