@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/files.h"
 #include "base/main_thread.h"
 #include "platform/app/guarded.h"
 #include "platform/app/run_state.h"
@@ -16,16 +15,12 @@
 #include "platform/scene/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/sprite_renderer.h"
+#include "platform/storage/assets.h"
 
 namespace Tessaril::Platform {
 namespace {
 
 constexpr double PausedPollSeconds = 0.1;
-
-std::optional<Bytes> ReadAsset(const std::string& path) {
-    const std::string file = Files::Join(Application::Info().AssetFolder, path);
-    return Files::Exists(file) ? std::optional(Files::ReadBytes(file)) : std::nullopt;
-}
 
 }  // namespace
 
@@ -36,7 +31,7 @@ struct Runtime::Services {
           Clock([&host] { return host.Seconds(); }),
           Screen(host.Size()),
           Keyboard(App.Info.IsMobile),
-          Interface(ReadAsset) {}
+          Interface(Assets::ReadBytes) {}
 
     ApplicationState App;
     FrameClock Clock;
