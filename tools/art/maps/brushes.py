@@ -92,7 +92,7 @@ def drum(canvas, cx, top, bottom, top_radius, bottom_radius, ramp_at):
         for x in range(cx - radius, cx + radius):
             u = (x + 0.5 - cx) / radius
             level = BASE + roundness(u) + 0.7 * brick_level(x, y, 8)
-            canvas.put(x, y + round(radius * 0.22 * (1 - u * u) ** 0.5), tone(ramp_at(y), level))
+            canvas.rect(x, y + round(radius * 0.22 * (1 - u * u) ** 0.5), 1, 2, tone(ramp_at(y), level))
 
 
 def shingle_level(x, y):

@@ -4,17 +4,17 @@ import math
 from functools import cache
 
 from canvas import polygon_points
-from palette import (BASE, BLUE, CLAY, DARK, DEEP, FIRE, GOLD, IRON, LEAF, LIGHT, LINEN, MARBLE, MOONLIGHT, OUTLINE, PINK,
-                     PLASTER, RED, SANDSTONE, SHADOW, SHINE, SLATE, STEEL, STONE, STRAW, TEAL, WOOD)
+from palette import (BASE, BLUE, CLAY, DARK, DEEP, FIRE, GOLD, IRON, LEAF, LIGHT, LINEN, MARBLE, MOONLIGHT, OUTLINE,
+                     PINK, PLASTER, RED, SANDSTONE, SHADOW, SHINE, SLATE, STEEL, STONE, STRAW, TEAL, WOOD)
 
 from .brushes import (TILE, Piece, arch, ball, block, column, cone, crescent, drum, finish, masonry, planks, sheet,
                       shingle_level, thatch_level, tone)
 
 SIGNS = {
-    "sword": (["......ss", ".....sss", "....sss.", ".g.sss..", ".ggss...", "..gg....", ".g.gg...", "g......."]),
-    "chest": (["........", ".gggggg.", "gwwwwwwg", "gggssggg", "gwwsswwg", "gwwwwwwg", "gggggggg", "........"]),
-    "mug": ([".ssss...", "ssssss..", "gggggggg", "gggggg.g", "gggggg.g", "gggggggg", "gggggg..", ".gggg..."]),
-    "gem": (["........", "..ssss..", ".smmmms.", "smmmmmms", ".mmmmmm.", "..mmmm..", "...mm...", "........"]),
+    "sword": ["......ss", ".....sss", "....sss.", ".g.sss..", ".ggss...", "..gg....", ".g.gg...", "g......."],
+    "chest": ["........", ".gggggg.", "gwwwwwwg", "gggssggg", "gwwsswwg", "gwwwwwwg", "gggggggg", "........"],
+    "mug": [".ssss...", "ssssss..", "gggggggg", "gggggg.g", "gggggg.g", "gggggggg", "gggggg..", ".gggg..."],
+    "gem": ["........", "..ssss..", ".smmmms.", "smmmmmms", ".mmmmmm.", "..mmmm..", "...mm...", "........"],
 }
 
 
@@ -57,7 +57,8 @@ def shop_sign(picture, cx, top, name):
     block(picture, cx - 11, top, 22, 22, GOLD)
     picture.rect(cx - 9, top + 2, 18, 18, SLATE[DEEP])
     doubled = ["".join(letter * 2 for letter in row) for row in SIGNS[name] for _ in range(2)]
-    picture.stamp(cx - 8, top + 3, doubled, {"s": STEEL[SHINE], "g": GOLD[LIGHT], "w": WOOD[BASE], "m": MOONLIGHT[BASE]})
+    colors = {"s": STEEL[SHINE], "g": GOLD[LIGHT], "w": WOOD[BASE], "m": MOONLIGHT[BASE]}
+    picture.stamp(cx - 8, top + 3, doubled, colors)
 
 
 def storey(picture, top, bottom, ramp):
@@ -75,9 +76,9 @@ def storey(picture, top, bottom, ramp):
     picture.rect(left, top, width, 7, SHADOW)
 
 
-def roof(picture, top, bottom, ramp):
+def roof(picture, top, bottom, ramp, eaves=6):
     """A hipped roof over the whole width, with its ridge."""
-    left, right, hip = TILE - 6, picture.width - TILE + 6, 26
+    left, right, hip = TILE - eaves, picture.width - TILE + eaves, 26
     ridge = top + (bottom - top) // 4
     relief = thatch_level if ramp is STRAW else shingle_level
     faces = (
@@ -104,7 +105,8 @@ def gable(picture, cx, bottom, half, height, ramp, wall):
         for x, y in polygon_points([(cx, peak - depth), (eave, bottom - depth // 2), (eave, bottom), (cx, peak)]):
             picture.put(x, y, tone(ramp, level + 0.7 * shingle_level(y, abs(x - cx))))
         picture.line(cx, peak - depth, eave, bottom - depth // 2, ramp[DEEP])
-    picture.polygon([(cx - half - 5, bottom), (cx, peak - 1), (cx + half + 5, bottom)], WOOD[DEEP] if wall is PLASTER else wall[SHINE])
+    trim = WOOD[DEEP] if wall is PLASTER else wall[SHINE]
+    picture.polygon([(cx - half - 5, bottom), (cx, peak - 1), (cx + half + 5, bottom)], trim)
     picture.polygon([(cx - half, bottom), (cx, peak + 4), (cx + half, bottom)], wall[DARK])
     picture.polygon([(cx - half + 3, bottom), (cx, peak + 8), (cx + half - 3, bottom)], tone(wall, 2.7))
 
@@ -242,7 +244,7 @@ def wall_along(stone):
 def keep(colors):
     picture = sheet(9, 6)
     middle = picture.width // 2
-    masonry(picture, 32, 44, 224, 40, STONE, 3.2)
+    masonry(picture, 32, 44, 224, 40, STONE, 1.2)
     battlements(picture, 32, 224, 36, STONE)
     storey(picture, 84, 188, STONE)
     battlements(picture, 32, 224, 74, STONE)
@@ -256,7 +258,8 @@ def keep(colors):
     for dx in (-18, 18):
         lancet(picture, middle + dx, 60, 24, FIRE)
     for dx in (-76, 76):
-        picture.polygon([(middle + dx + u, y) for u, y in ((-12, 98), (12, 98), (12, 148), (0, 158), (-12, 148))], colors[BASE])
+        cloth = [(middle + dx + u, y) for u, y in ((-12, 98), (12, 98), (12, 148), (0, 158), (-12, 148))]
+        picture.polygon(cloth, colors[BASE])
         block(picture, middle + dx - 14, 96, 28, 4, GOLD)
         crescent(picture, middle + dx, 122, 8, GOLD)
     return finish("town", solid_plan(7, 6), picture, shadow=cast_shadow(picture, 50))
@@ -343,6 +346,11 @@ def stairs(furniture, rising):
         column(furniture, x, 50, 3, 46, WOOD, LIGHT)
 
 
+def upstairs(plan, picture):
+    """Drops the spare tiles: any tile overhead would lift the roof for someone merely passing by."""
+    return finish("town", plan, picture.crop(TILE, 0, picture.width - 2 * TILE, picture.height))
+
+
 @cache
 def inn_ground_floor():
     picture, furniture = room(10), sheet(11, 10)
@@ -376,16 +384,15 @@ def inn_upper_floor():
     table(furniture, 80, 176)
     stairs(furniture, rising=False)
     picture.blit(furniture.outlined())
-    plan = ".#########. .#########. .#o.o.o..#. .#o.o.o..#. .#.......#. .#o......#. .#########. .#########."
-    return finish("town", plan, picture)
+    return upstairs("######### ######### #o.o.o..# #o.o.o..# #.......# #o......# ######### #########", picture)
 
 
 @cache
 def inn_roof():
     picture = sheet(11, 6)
-    roof(picture, 1, 192, CLAY)
+    roof(picture, 1, 192, CLAY, eaves=0)
     chimney(picture, 250, 24)
     for cx in (112, 176, 240):
         gable(picture, cx, 150, 20, 30, CLAY, PLASTER)
         ball(picture, cx, 142, 4, 4, FIRE, 3.5)
-    return finish("town", ("^" * 11 + " ") * 6, picture)
+    return upstairs("^^^^^^^^^ " * 6, picture)

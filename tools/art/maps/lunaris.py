@@ -2,7 +2,7 @@
 
 import math
 
-from palette import AUTUMN, BLUE, GREEN, LEAF, ORANGE, PLASTER, RED, SAND, SLATE, STONE, STRAW, TEAL
+from palette import AUTUMN, BLUE, LEAF, ORANGE, PLASTER, RED, SAND, SLATE, STONE, STRAW, TEAL
 
 from . import buildings, nature, props, scenery, terrain, town
 from .land import Land, Rect, blob, trail
@@ -16,7 +16,7 @@ REGIONS = {
 }
 # (id, where its title goes, extent); the first that holds a tile names it.
 AREAS = [
-    ("moonhaven", (401, 590), town.WALLS),
+    ("moonhaven", (401, 590), town.SAFE_ZONE),
     ("stone_circle", (572, 530), Rect(560, 532, 25, 22)),
     ("west_watch", (484, 496), Rect(440, 444, 136, 62)),
     ("ember_highlands", (655, 500), Rect(576, 444, 136, 78)),
@@ -28,11 +28,13 @@ AREAS = [
 
 WEST_FORT, EAST_FORT = (484, 468), (674, 468)
 MOON_GATE = (572, 543)
+HOLLOW_GATE = (36, 14)
 GLADE = (536, 573)
 
 # The island is the union of these ellipses: (x, y, half width, half height).
 LANDMASSES = [(402, 572, 40, 52), (384, 545, 20, 26), (386, 606, 24, 20), (430, 520, 48, 34), (525, 560, 125, 66),
-              (484, 482, 40, 29), (672, 478, 23, 25), (640, 545, 50, 66), (640, 495, 44, 28)]
+              (486, 481, 40, 29), (672, 477, 24, 25), (640, 545, 50, 66), (640, 495, 44, 28), (434, 605, 38, 22),
+              (478, 510, 42, 26)]
 ISLET = (350, 545, 10.5, 6)
 # (x, y, half width, half height, trees)
 WOODS = [
@@ -46,12 +48,16 @@ ROADS = [
     [(435, 547), (450, 548), (466, 545), (482, 547), (504, 547), (520, 544), (540, 549), (560, 548), (585, 549),
      (604, 542), (628, 538), (650, 540), (662, 520), (676, 496), (674, 484), (674, 476)],
     [(470, 546), (472, 526), (482, 505), (485, 488), (484, 476)],
-    [(410, 617), (411, 621), (428, 620), (444, 604), (452, 578), (450, 549)],
+    [(410, 617), (411, 621), (436, 620), (446, 604), (452, 578), (450, 549)],
 ]
-PATHS = [[(518, 545), (520, 562), (528, 576), (542, 576), (560, 582), (590, 578), (612, 574), (640, 572), (654, 556), (650, 541)],
-         [(572, 548), (572, 545)], [(366, 572), (362, 572)]]
+PATHS = [
+    [(518, 545), (520, 562), (528, 576), (542, 576), (560, 582), (590, 578), (612, 574), (640, 572), (654, 556),
+     (650, 541), (649, 537)],
+    [(572, 548), (572, 545)],
+    [(366, 572), (362, 572)],
+]
 # (monster, how many, ground)
-HUNTING_GROUNDS = [("rat", 6, Rect(437, 550, 11, 9)), ("wolf", 3, Rect(454, 551, 11, 9)),
+HUNTING_GROUNDS = [("rat", 6, Rect(437, 551, 11, 9)), ("wolf", 3, Rect(454, 551, 11, 9)),
                    ("rat", 4, Rect(455, 575, 14, 12)), ("wolf", 5, Rect(545, 584, 18, 12))]
 
 
@@ -62,7 +68,7 @@ def height(x, y):
     # The west coast is kept calm, as the town stands right on it.
     swell = min(1, max(0.2, (x - 370) / 60))
     return max(max(inland(*mass) for mass in LANDMASSES) + 6 * swell * rough(x, y, 17, 1),
-               1.7 * inland(*ISLET) + smooth(x, y, 3, 2))
+               2.6 * inland(*ISLET) + smooth(x, y, 3, 2))
 
 
 def wooded(x, y):
@@ -98,6 +104,9 @@ def roads(land):
         land.reserve(trail(waypoints, 0.8))
     land.bridge(490, 546, 9)
     scenery.lamps(land, (489, 545), (499, 545), (436, 545))
+    for x in (506, 531, 553, 590, 612, 634):
+        verge = next(y for y in range(534, 552) if terrain.TRACK in land.corners(x, y))
+        scenery.lamps(land, (x, verge))
     land.place_all(props.signpost(), (468, 543), (516, 547), (652, 542), (447, 545))
 
 
@@ -132,9 +141,9 @@ def farmstead(land):
 
 def stone_circle(land):
     x, y = MOON_GATE
-    land.paint(blob(x + 0.5, y + 1, 3.4, 2.6), terrain.PAVING)
+    land.paint(Rect(x - 2, y - 1, 5, 4).corners(), terrain.PAVING)
     land.build(props.moon_gate(descending=True), x, y)
-    land.mark("exit", x, y, map="luar", to_x=36, to_y=16, to_z=0)
+    land.mark("exit", x, y, map="luar", to_x=HOLLOW_GATE[0], to_y=HOLLOW_GATE[1] + 2, to_z=0)
     land.mark("landmark", x, y + 1, name="landmark.moon_gate")
     land.light(x + 0.5, y + 0.2, scenery.MOONGLOW, 1.8)
     for i, (dx, dy) in enumerate(((-6, 0), (-5, -3), (-2, -4), (2, -4), (5, -3), (6, 0), (4, 3), (-4, 3))):
@@ -149,14 +158,15 @@ def glade(land):
     x, y = GLADE
     land.paint(blob(x - 1, y, 11, 5), terrain.LAWN, only=("grass",))
     land.paint(blob(x, y, 6, 2.6), terrain.MEADOW, only=("grass",))
-    scenery.camp(land, x + 4, y - 3, GREEN)
-    scenery.pond(land, x - 7, y - 4, 3.4, 1.8)
-    land.fence((x + dx, y - 4) for dx in range(-2, 2))
-    land.place_all(scenery.OAKS[0], (x - 1, y - 5), (x + 8, y + 1), (x - 10, y + 1))
+    scenery.camp(land, x + 4, y - 3, ORANGE)
+    scenery.pond(land, x - 7, y - 4, 3, 1.8)
+    land.fence((x + dx, y - 4) for dx in range(-1, 3))
+    land.place_all(scenery.OAKS[0], (x + 1, y - 6), (x + 9, y + 2), (x - 12, y + 3))
     land.place(scenery.CHERRIES[0], x - 3, y - 3)
-    land.place(scenery.ROCKS[0], x + 5, y + 1)
+    land.place_all(scenery.BUSHES[2], (x + 6, y + 1), (x - 4, y - 6))
+    land.place(scenery.ROCKS[0], x + 7, y)
     clearing = Rect(x - 8, y - 3, 14, 7).tiles()
-    land.scatter(clearing, 0.2, scenery.FLOWERS[:6] + scenery.GRASSES, 74)
+    land.scatter(clearing, 0.4, scenery.FLOWERS[:9] + scenery.GRASSES, 74)
     land.reserve(clearing)
 
 
@@ -170,7 +180,8 @@ def lakeside(land):
 
 def fort(land, x, y, name, colors):
     walls = Rect(x - 10, y - 8, 21, 17)
-    land.paint(walls.grown(2).corners(), terrain.LAWN, only=("water",))
+    land.paint(blob(x, y, 17, 15), terrain.BEACH, only=("water",))
+    land.paint(walls.corners(), terrain.LAWN)
     land.paint(blob(x + 0.5, y + 1, 8, 5), terrain.TRACK)
     land.paint(Rect(x - 3, y - 2, 7, 4).corners() + Rect(x - 1, y, 3, 9).corners(), terrain.PAVING)
     scenery.ramparts(land, walls, STONE, SLATE if colors is BLUE else colors, x)
@@ -192,18 +203,23 @@ def wilds(land):
     open_land = [tile for tile in dry if woods[tile][0] <= 0]
 
     land.scatter(dry, lambda x, y: 0.012 if y < 505 else 0.001, [nature.crag(1), nature.crag(2)], 80)
+    # Trees keep off the patches of lighter grass, which become clearings.
+    thickness = {tile: min(0.3, 0.06 + woods[tile][0] * 0.7) * (rough(*tile, 7, 5) < 0.3) for tile in forest}
     for *_, trees in WOODS:
         tiles = [tile for tile in forest if woods[tile][1] is trees]
-        land.scatter(tiles, lambda x, y: min(0.2, 0.04 + woods[x, y][0] * 0.5) * (rough(x, y, 7, 5) < 0.3), trees, 82)
-    land.scatter(open_land, lambda x, y: 0.07 if smooth(x, y, 8, 7) > 0.5 else 0.008, scenery.OAKS[:3], 84)
-    land.scatter(dry, 0.014, scenery.BUSHES + scenery.ROCKS[:2], 86)
+        land.scatter(tiles, lambda x, y: thickness[x, y], trees, 82)
+    land.scatter(open_land, lambda x, y: 0.07 if smooth(x, y, 8, 7) > 0.5 else 0.012, scenery.OAKS[:3], 84)
+    land.scatter(dry, 0.022, scenery.BUSHES + scenery.ROCKS[:2], 86)
     land.scatter(forest, 0.012, [nature.stump(), nature.bush(AUTUMN, 2), nature.bush(LEAF, 3, BLUE)], 88)
     land.scatter(forest, 0.04, [nature.mushrooms(ramp, seed) for ramp in (RED, ORANGE) for seed in (0, 1)], 90)
+    land.scatter(forest, 0.08, [nature.fern(0), nature.fern(1)], 108)
     for i, bed in enumerate(scenery.FLOWER_BEDS[:5]):
-        land.scatter(open_land, lambda x, y: 0.4 if smooth(x, y, 5, 20 + i) > 0.68 else 0.006, bed, 92 + 2 * i)
-    land.scatter(dry, lambda x, y: 0.25 if smooth(x, y, 4, 8) > 0.4 else 0.04, scenery.GRASSES, 104)
+        land.scatter(open_land, lambda x, y: 0.4 if smooth(x, y, 5, 20 + i) > 0.62 else 0.009, bed, 92 + 2 * i)
+    land.scatter(dry, lambda x, y: 0.25 if smooth(x, y, 4, 8) > 0.3 else 0.07, scenery.GRASSES, 104)
     shells = [nature.pebbles(0), nature.pebbles(1, SAND), nature.pebbles(3, SAND), nature.tall_grass(1, STRAW)]
-    land.scatter(dry, 0.06, shells + scenery.ROCKS[2:], 106, on="earth")
+    beach = [tile for tile in dry if terrain.TRACK not in land.corners(*tile)]
+    land.scatter(beach, 0.06, shells + scenery.ROCKS[2:], 106, on="earth")
+    land.scatter(dry, 0.05, shells[:1], 110, on="earth")
 
 
 def build():
@@ -217,5 +233,6 @@ def build():
         land.scatter(rect.tiles(), 0.18, scenery.GRASSES + scenery.FLOWER_BEDS[0][:1], 76)
         land.reserve(rect.tiles())
     wilds(land)
-    land.require_reachable(town.RESPAWN, [town.WEST_GATE, town.SOUTH_GATE, *Rect(GLADE[0] - 7, GLADE[1] - 2, 11, 4).tiles()])
+    sample_scene = Rect(GLADE[0] - 7, GLADE[1] - 1, 11, 3).tiles() + [(GLADE[0] + 1, GLADE[1] - 2)]
+    land.require_reachable(town.RESPAWN, [town.WEST_GATE, town.SOUTH_GATE, *sample_scene])
     return land

@@ -13,20 +13,29 @@ from .noise import chance
 GOLDEN_ANGLE = 2.39996
 
 
-def foliage(canvas, cx, cy, rx, ry, ramp, seed, clump=8):
-    """A mass of leaves: ragged clumps, each lit on its own, that together shade like a ball."""
-    count = int(rx * ry / clump**2 * 2.6)
-    centres = []
-    for i in range(count):
-        reach, angle = math.sqrt((i + 0.5) / count), i * GOLDEN_ANGLE + seed
-        centres.append((reach * math.sin(angle), reach * math.cos(angle), clump * (0.85 + 0.4 * chance(i, seed))))
-    canvas.ellipse(cx, cy + 1, rx - 3, ry - 3, ramp[DEEP])
-    for down, across, radius in sorted(centres, reverse=True):
-        level = 2.1 - 0.55 * across - 1.0 * down
-        for x, y, u, v in ellipse_points(cx + across * (rx - clump), cy + down * (ry - clump), radius, radius * 0.9):
-            leaf = chance((x + y // 2 % 2) // 2, y // 2, seed) - 0.5
-            if u * u + v * v < 0.85 + leaf * 0.6:
-                canvas.put(x, y, tone(ramp, round(level - 0.4 * u - 0.95 * v + leaf * 0.7)))
+def bough(canvas, cx, cy, radius, ramp, level, seed):
+    """A rounded mass of leaves with a scalloped edge, which shades what lies under it."""
+    shape = []
+    for x, y, u, v in ellipse_points(cx, cy, radius + 1, radius * 0.85 + 1):
+        scallop = abs(math.sin(math.atan2(v, u) * max(3, radius // 3) + seed))
+        if math.hypot(u, v) < 0.84 + 0.16 * scallop:
+            shape.append((x, y, u, v))
+    for x, y, _, _ in shape:
+        if canvas.get(x + 1, y + 2)[3]:
+            canvas.put(x + 1, y + 2, tone(ramp, round(level - 1.6)))
+    for x, y, u, v in shape:
+        row = (y + (x % 4 == 0)) // 3
+        leaf = chance((x + row % 2 * 2) // 4, row, seed) - 0.5
+        canvas.put(x, y, tone(ramp, max(0.5, round(level - 0.55 * u - 1.05 * v + leaf * 0.9))))
+
+
+def foliage(canvas, cx, cy, rx, ry, ramp, seed):
+    """Boughs heaped into a crown: (across, down, size) from the hindmost to the foremost."""
+    heap = ((0, 0.5, 0.48), (-0.58, 0.42, 0.4), (0.58, 0.42, 0.4), (0.62, -0.08, 0.38), (-0.62, -0.08, 0.38),
+            (0.28, -0.52, 0.42), (-0.22, -0.56, 0.42), (0.26, 0.14, 0.4), (-0.2, 0.02, 0.42))
+    for i, (across, down, size) in enumerate(heap):
+        x, y = cx + (across + (chance(i, seed) - 0.5) * 0.16) * rx, cy + (down + (chance(seed, i) - 0.5) * 0.16) * ry
+        bough(canvas, x, y, size * rx, ramp, 2.2 - 0.45 * across - 0.8 * down, seed + i)
 
 
 def trunk(canvas, top, width):
@@ -41,13 +50,13 @@ def trunk(canvas, top, width):
 @cache
 def tree(ramp, seed, fruit=None):
     picture = sheet(3, 3)
-    trunk(picture, 54, 10)
-    foliage(picture, 48, 36, 34 + seed % 3 * 2, 31, ramp, seed)
+    trunk(picture, 62, 12)
+    foliage(picture, 48, 39, 38 + seed % 3 * 2, 36, ramp, seed)
     for i in range(11 if fruit else 0):
         reach = math.sqrt((i + 0.5) / 11)
         ball(picture, 48 + round(27 * reach * math.cos(i * GOLDEN_ANGLE)),
-             37 + round(22 * reach * math.sin(i * GOLDEN_ANGLE)), 2.5, 2.5, fruit, LIGHT)
-    return finish("nature", "^^^ ^^^ .#.", picture, shadow=(52, 85, 28, 10))
+             41 + round(24 * reach * math.sin(i * GOLDEN_ANGLE)), 2.5, 2.5, fruit, LIGHT)
+    return finish("nature", "^^^ ^^^ .#.", picture, shadow=(52, 84, 33, 11))
 
 
 @cache
@@ -70,7 +79,7 @@ def pine(seed, ramp=PINE):
 @cache
 def bush(ramp, seed, berries=None):
     picture = sheet(1, 1)
-    foliage(picture, 16, 17, 14, 12, ramp, seed, clump=5)
+    foliage(picture, 16, 17, 14, 11, ramp, seed)
     for x, y in ((9, 14), (15, 10), (21, 15), (13, 19), (19, 22), (7, 20)) if berries else ():
         picture.stamp(x, y, ["sb", "bb"], {"s": berries[SHINE], "b": berries[LIGHT]})
     return finish("nature", "o", picture, shadow=(17, 26, 14, 5))
@@ -83,7 +92,8 @@ def facets(canvas, cx, bottom, rx, height, seed, ramp=STONE):
                  middle + rx * 0.5 * scale * math.sin(i * math.tau / 7 + seed)) for i in range(7)]
     foot, crown = ring(1, bottom - rx * 0.5), ring(0.62, bottom - height + rx * 0.3)
     sides = [[foot[i - 1], foot[i], crown[i], crown[i - 1]] for i in range(7)]
-    faces = [(side, 1.7 - (side[0][0] + side[1][0] - 2 * cx) / rx * 0.6) for side in sorted(sides, key=lambda s: s[0][1] + s[1][1])]
+    sides.sort(key=lambda side: side[0][1] + side[1][1])
+    faces = [(side, 1.7 - (side[0][0] + side[1][0] - 2 * cx) / rx * 0.6) for side in sides]
     for face, level in faces + [(crown, 3.2)]:
         for x, y in polygon_points(face):
             canvas.put(x, y, tone(ramp, level - (0.5 if chance(x // 2, y, seed) < 0.08 else 0)))
@@ -127,8 +137,9 @@ def sprinkle(seed, count, rows, colors):
 
 @cache
 def flowers(ramp, seed):
-    colors = {"p": ramp[LIGHT], "s": ramp[SHINE], "d": ramp[BASE], "c": YELLOW[BASE], "g": GRASS[DEEP], "l": GRASS[SHINE]}
-    return sprinkle(seed, 2 + seed % 3, [".sp..", "spcpd", ".ppd.", "..g.l", "l.gg.", ".gg.."], colors)
+    rows = ["..ss...", "ssppdd.", "spccpd.", ".pccd..", "ppddpd.", "lggg.ll", ".lgglg.", "..ggg.."]
+    petals = {"s": ramp[SHINE], "p": ramp[LIGHT], "d": tone(ramp, 2.5), "c": YELLOW[BASE]}
+    return sprinkle(seed, 2 + seed % 3, rows, petals | {"g": GRASS[DEEP], "l": GRASS[SHINE]})
 
 
 @cache
@@ -144,9 +155,19 @@ def mushrooms(ramp, seed):
 
 
 @cache
+def fern(seed):
+    picture = sheet(1, 1)
+    for x, y, level in ((3, 20, BASE), (29, 20, BASE), (8, 10, 2.5), (24, 10, BASE), (16 - seed * 2, 6, LIGHT)):
+        mx, my, dx, dy = (16 + x) / 2, (26 + y) / 2, (26 - y) / 6, (x - 16) / 6
+        picture.polygon([(16, 26), (mx - dx, my - dy), (x, y)], tone(LEAF, level + 1))
+        picture.polygon([(16, 26), (mx + dx, my + dy), (x, y)], tone(LEAF, level))
+    return Piece("nature", ["."], [picture.outlined(LEAF[DARK])])
+
+
+@cache
 def pebbles(seed, ramp=STONE):
     rows = [".lls..", "lbbbd.", "dbbddk", ".kkkk."]
-    return sprinkle(seed, 2, rows, {"s": ramp[SHINE], "l": ramp[LIGHT], "b": ramp[BASE], "d": ramp[DARK], "k": ramp[DEEP]})
+    return sprinkle(seed, 2, rows, dict(zip("kdbls", ramp)))
 
 
 @cache
@@ -177,10 +198,10 @@ def lily(seed):
 def wheat():
     picture = sheet(1, 1)
     colors = {"s": STRAW[SHINE], "l": STRAW[LIGHT], "b": STRAW[BASE], "d": STRAW[DARK]}
-    for row in range(2):
+    stalk = [".s..", "slb.", "lsb.", "slbd", "llbd"] + ["bbdd", "bldd"] * 3 + [".d.d"] * 2
+    for row in range(3):
         for i in range(8):
-            stalk = [".s.", "slb", "lsb", "slb", "llb", ".bd"] + [".bd"] * 4 + [".d."] * 3
-            picture.stamp(i * 4, row * 16 + int(chance(i, row, 4) * 4), stalk, colors)
+            picture.stamp(i * 4, row * 9 + int(chance(i, row, 4) * 4), stalk, colors)
     return Piece("nature", ["."], [picture])
 
 
@@ -198,7 +219,7 @@ def standing_stone(seed):
     picture = sheet(1, 2)
     facets(picture, 16, 61, 13, 46 + seed % 3 * 4, seed)
     crescent(picture, 15, 38, 5, MOONLIGHT)
-    foliage(picture, 10, 57, 8, 5, MOSS, seed, clump=3)
+    foliage(picture, 10, 57, 8, 5, MOSS, seed)
     return finish("nature", "^ #", picture, shadow=(18, 58, 14, 5))
 
 

@@ -7,8 +7,8 @@ from canvas import polygon_points
 from palette import (BASE, BLUE, DARK, DEEP, FIRE, GOLD, GREEN, IRON, LIGHT, LINEN, MARBLE, MOONLIGHT, ORANGE, OUTLINE,
                      RED, SHADOW, SHINE, STONE, STRAW, WATER, WOOD, YELLOW)
 
-from .brushes import (TILE, Piece, arch, ball, block, column, cone, crescent, drum, finish, masonry, planks, post, sheet,
-                      thatch_level, tone)
+from .brushes import (TILE, Piece, arch, ball, block, column, cone, crescent, drum, finish, masonry, planks, post,
+                      sheet, thatch_level, tone)
 
 SMALL_SHADOW = (18, 27, 13, 4)
 TALL_SHADOW = (19, 59, 10, 4)

@@ -38,6 +38,7 @@ def camp(land, x, y, cloth):
     land.build(props.tent(cloth), x + 3, y - 1)
     land.place(nature.stump(), x - 2, y)
     land.place(props.crate(), x + 5, y - 1)
+    land.reserve(Rect(x - 2, y - 1, 8, 3).tiles())
 
 
 def field(land, rect, crop):
@@ -49,8 +50,14 @@ def field(land, rect, crop):
     land.reserve(rect.tiles())
 
 
+def flower_bed(land, rect, flowers):
+    land.paint(rect.corners(), terrain.MEADOW)
+    for x, y in rect.tiles():
+        land.place(flowers[1 + (x + y) % 2], x, y)
+
+
 def pond(land, x, y, rx, ry):
-    land.paint(blob(x, y, rx, ry, x), terrain.SHALLOWS)
+    land.paint(blob(x + 0.5, y + 0.5, rx, ry, x), terrain.SHALLOWS)
     land.paint(blob(x, y, rx * 0.6, ry * 0.6, x) if ry > 5 else [], terrain.DEEP_WATER)
     tiles = Rect(x, y, 0, 0).grown(int(rx * 1.3)).tiles()
     land.scatter(tiles, 0.25 if ry <= 5 else 0.06, [nature.lily(seed) for seed in range(3)], 50, on="water")
@@ -68,7 +75,7 @@ def ramparts(land, rect, stone, roof, south_gate, side_gates=()):
         land.build(buildings.wall_across(stone), x, top - 1)
         land.build(buildings.wall_across(stone, gate=abs(x - south_gate) <= 1), x, bottom - 1)
     for x in (left, right):
-        for y in range(top + 1, bottom - 2):
+        for y in range(top, bottom - 2):
             if not any(x == gate_x and -3 < y - gate_y < 4 for gate_x, gate_y in side_gates):
                 land.build(buildings.wall_along(stone), x, y)
     for x, y in towers:

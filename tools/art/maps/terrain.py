@@ -5,7 +5,8 @@ from functools import cache
 from typing import Callable
 
 from canvas import Canvas
-from palette import BASE, DARK, DIRT, GRASS, LIGHT, MOONLEAF, MOSS, OUTLINE, SAND, SANDSTONE, SHINE, STONE, WATER, mix
+from palette import (BASE, DARK, DIRT, GRASS, LIGHT, MARBLE, MOONLEAF, MOSS, ORANGE, OUTLINE, PLASTER, SAND, SANDSTONE,
+                     SHINE, WATER, mix)
 
 from .brushes import TILE, brick_level, tone
 from .noise import bilinear, chance, smooth
@@ -22,8 +23,11 @@ def spots(variant, seed, count):
 def turf(ramp, level):
     def paint(variant, _frame):
         tile = Canvas(TILE, TILE, tone(ramp, level))
-        colors = {"d": tone(ramp, level - 0.5), "l": tone(ramp, level + 0.5), "s": tone(ramp, level + 1)}
-        for x, y in spots(variant, 10, 7):
+        colors = {"d": tone(ramp, level - 0.8), "l": tone(ramp, level + 0.5), "s": tone(ramp, level + 1)}
+        for x, y in spots(variant, 8, 9):
+            tile.stamp(x - 3, y - 3, ["..m.m..", "m.mmm.m", "mmmmmmm", ".mm.mm."],
+                       {"m": mix(tone(ramp, level), tone(ramp, level + (1 if y % 2 else -1)), 0.25)})
+        for x, y in spots(variant, 10, 6):
             tile.stamp(x, y, ["l", "d"] if x % 2 else ["d.d", ".d."], colors)
         for x, y in spots(variant, 12, variant % 3 + 1):
             tile.stamp(x - 2, y - 2, ["..s..", "l.l.s", "l.l.l", "dldld", ".ddd."], colors)
@@ -35,6 +39,9 @@ def grit(ramp, level, pebbles):
     def paint(variant, _frame):
         tile = Canvas(TILE, TILE, tone(ramp, level))
         colors = {"d": tone(ramp, level - 0.5), "l": tone(ramp, level + 0.5), "k": tone(ramp, level - 1)}
+        for x, y in spots(variant, 24, 3):
+            patch = mix(tone(ramp, level), tone(ramp, level + (1 if x % 2 else -1)), 0.2)
+            tile.stamp(x - 3, y - 2, ["..pppp..", "pppppppp", ".pppppp.", "...pp..."], {"p": patch})
         for x, y in spots(variant, 14, 12):
             tile.stamp(x, y, [("dd", "l", "d", "lll")[(x + y) % 4]], colors)
         for x, y in spots(variant, 16, variant % 3 * pebbles):
@@ -55,6 +62,11 @@ def waves(level):
     return paint
 
 
+def warmed(color):
+    """The game tints safe ground blue, which would turn plain stone grey."""
+    return mix(color, ORANGE[LIGHT], 0.2)
+
+
 def cobbles(variant, _frame):
     tile = Canvas(TILE, TILE)
     for x, y in tile.points():
@@ -66,14 +78,14 @@ def cobbles(variant, _frame):
             level = 1.5
         elif v == 0:
             level += 0.5
-        tile.set(x, y, tone(SANDSTONE, level))
+        tile.set(x, y, warmed(tone(SANDSTONE, level)))
     return tile
 
 
 def flagstones(variant, _frame):
     tile = Canvas(TILE, TILE)
     for x, y in tile.points():
-        tile.set(x, y, mix(tone(STONE, 3 + 0.8 * brick_level(x, y, 16, 16)), SAND[BASE], 0.35))
+        tile.set(x, y, warmed(mix(tone(PLASTER, 2.4 + 1.2 * brick_level(x, y, 16, 16)), PLASTER[BASE], 0.3)))
     for x, y in spots(variant, 22, variant % 3):
         tile.stamp(x, y, ["d..", ".dd"], {"d": SANDSTONE[BASE]})
     return tile
@@ -96,6 +108,7 @@ class Material:
     paint: Callable
 
 
+ABYSS = Material(-1, "water", waves(0))
 DEEP_WATER = Material(0, "water", waves(1.5))
 SHALLOWS = Material(1, "water", waves(BASE))
 BEACH = Material(2, "earth", grit(SAND, BASE, 0))
@@ -106,9 +119,9 @@ PAVING = Material(6, "paving", flagstones)
 MEADOW = Material(7, "grass", turf(GRASS, 2.5))
 LAWN = Material(8, "grass", turf(GRASS, BASE))
 WOODLAND = Material(9, "grass", turf(MOSS, 2.5))
-MOON_SAND = Material(10, "earth", grit(STONE, 2.5, 1))
-MOON_MEADOW = Material(11, "grass", turf(MOONLEAF, 2.5))
-MOON_MOSS = Material(12, "grass", turf(MOONLEAF, BASE))
+MOON_SAND = Material(10, "earth", grit(MARBLE, 1.5, 1))
+MOON_MEADOW = Material(11, "grass", turf(MOONLEAF, BASE))
+MOON_MOSS = Material(12, "grass", turf(MOONLEAF, 1.5))
 
 
 @cache
@@ -150,7 +163,7 @@ def lay(tile, corners, below, material, frame):
             if cover(corners, material, x, y + 1) <= 0 or held < 0.02:
                 color = mix(color, OUTLINE, 0.3 if material.family == "grass" else 0.18)
             elif held < 0.13 and material.family == "earth":
-                color = mix(color, DIRT[BASE], 0.35)
+                color = mix(color, DIRT[DARK], 0.2)
             elif held < 0.09:
                 color = mix(color, SAND[LIGHT], 0.15)
             tile.set(x, y, color)

@@ -13,7 +13,7 @@ from .brushes import TILE
 from .land import cells
 from .noise import chance
 
-COLUMNS = 16
+COLUMNS = 32
 FORMAT_VERSION = "1.8"
 FRAME_MS = {"terrain": 420, "town": 150}
 FLAGS = {"#": ("blocks",), "o": ("blocks", "low"), "^": ("overhead",), ".": ()}
@@ -59,7 +59,8 @@ class Tileset:
             if FLAGS[letter]:
                 entry["properties"] = properties(dict.fromkeys(FLAGS[letter], True))
             if len(frames) > 1:
-                entry["animation"] = [{"tileid": first + i, "duration": FRAME_MS[self.name]} for i in range(len(frames))]
+                duration = FRAME_MS[self.name]
+                entry["animation"] = [{"tileid": first + i, "duration": duration} for i in range(len(frames))]
             if entry:
                 self._entries.append({"id": first} | entry)
         return Tile(self.name, self._ids[key])
@@ -120,7 +121,8 @@ class Exporter:
         plain = len(set(corners)) == 1
         moves = not still and (0 < wetness < 4 or (wetness == 4 and plain and chance(x, y, 41) < RIPPLING_SHARE))
         variant = int(chance(x, y, 40) * terrain.VARIANTS) if plain else 0
-        return self._ground_tile(corners, variant, terrain.WAVE_FRAMES if moves else 1, "o" if land.is_flooded(x, y) else ".")
+        frame_count = terrain.WAVE_FRAMES if moves else 1
+        return self._ground_tile(corners, variant, frame_count, "o" if land.is_flooded(x, y) else ".")
 
     def _layers(self, land, rect, floor, still):
         """The floor's tile layers as (name, tiles by position), lowest first."""
@@ -138,8 +140,7 @@ class Exporter:
             for level in range(max(map(len, stack.values()), default=0)):
                 layers.append((name, {at: tiles[level] for at, tiles in stack.items() if level < len(tiles)}))
         if floor > 0 and things:
-            rooms = {at for at in things if all((at[0] + dx, at[1]) in things for dx in (-1, 1))}
-            layers.append(("collision", {at: Tile("terrain", 0) for at in rect.tiles() if at not in rooms}))
+            layers.append(("collision", {at: Tile("terrain", 0) for at in rect.tiles() if at not in things}))
         return layers
 
 
@@ -158,7 +159,8 @@ def region_document(first_gids, rect, floors, objects, map_properties):
                    "data": [first_gids[tiles[at].tileset] + tiles[at].id if at in tiles else 0 for at in rect.tiles()]}
                   for name, tiles in tile_layers]
         if on_floor := [object_document(item, rect, i + 1) for i, item in enumerate(objects) if item.floor == floor]:
-            layers.append({"type": "objectgroup", "name": "objects", "visible": True, "opacity": 1, "objects": on_floor})
+            layers.append({"type": "objectgroup", "name": "objects", "visible": True, "opacity": 1,
+                           "objects": on_floor})
         if layers:
             groups.append({"type": "group", "name": f"floor {floor}", "visible": True, "opacity": 1,
                            "properties": properties({"z": floor}), "layers": layers})

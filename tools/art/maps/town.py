@@ -7,13 +7,15 @@ from .land import Rect, blob, trail
 from .noise import pick
 
 WALLS = Rect(369, 532, 64, 83)
+SAFE_ZONE = Rect(368, 529, 66, 86)
 RESPAWN = (410, 546)
 WEST_GATE, EAST_GATE, SOUTH_GATE = (369, 572), (432, 547), (410, 614)
 INN = (394, 558)
+ORCHARD = Rect(395, 598, 13, 13)
 
-STREETS = [Rect(373, 546, 61, 3), Rect(373, 560, 56, 2), Rect(366, 571, 63, 3), Rect(373, 584, 56, 2),
-           Rect(409, 548, 3, 69), Rect(386, 548, 2, 37)]
-SQUARES = [Rect(402, 544, 17, 13), Rect(403, 568, 15, 9)]
+STREETS = [Rect(373, 546, 61, 2), Rect(373, 560, 56, 1), Rect(366, 571, 63, 2), Rect(373, 584, 56, 1),
+           Rect(409, 548, 3, 69), Rect(387, 548, 1, 37)]
+SQUARES = [Rect(404, 544, 13, 11), Rect(404, 569, 13, 8)]
 
 # By the row of their doorsteps: (x, width, roof, walls).
 HOMES = {
@@ -38,13 +40,15 @@ def temple_square(land):
     land.mark("temple", 410, 544)
     land.mark("respawn_point", *RESPAWN)
     land.mark("npc", 408, 545, id="npc_priest")
-    land.build(props.fountain(), 410, 552)
+    land.build(props.fountain(), 410, 551)
     land.light(410.5, 536.5, scenery.MOONGLOW, 1.5)
-    land.place_all(props.banner(BLUE), (405, 544), (415, 544))
-    land.place_all(props.bench(), (406, 552), (415, 552))
-    scenery.lamps(land, (403, 549), (417, 549), (403, 556), (417, 556))
-    land.place_all(scenery.CHERRIES[0], (403, 542), (401, 553))
-    land.place_all(scenery.CHERRIES[1], (417, 542))
+    land.place_all(props.banner(BLUE), (407, 544), (413, 544))
+    for x in (405, 414):
+        scenery.flower_bed(land, Rect(x, 549, 2, 2), scenery.FLOWER_BEDS[2])
+    land.place(props.bench(), 406, 553)
+    scenery.lamps(land, (404, 545), (416, 545), (408, 555), (412, 555))
+    land.place_all(scenery.CHERRIES[0], (403, 542), (402, 552))
+    land.place_all(scenery.CHERRIES[1], (417, 542), (405, 558))
 
 
 def trades(land):
@@ -59,11 +63,11 @@ def trades(land):
     scenery.campfire(land, 419, 545)
 
     home(land, buildings.house(5, PURPLE, PLASTER, "gem"), 422, 558)
-    land.build(props.stall(PURPLE, TEAL), 415, 556)
-    land.mark("npc", 413, 555, id="npc_premium")
+    land.build(props.stall(PURPLE, TEAL), 415, 555)
+    land.mark("npc", 413, 554, id="npc_premium")
 
-    land.build(props.cart(), 422, 551)
-    land.mark("npc", 420, 550, id="npc_carrier")
+    land.build(props.cart(), 421, 550)
+    land.mark("npc", 418, 549, id="npc_carrier")
 
 
 def inn(land):
@@ -78,7 +82,8 @@ def inn(land):
 
 
 def market(land):
-    for x, y, cloth, goods in ((405, 570, RED, ORANGE), (415, 570, TEAL, RED), (405, 576, ORANGE, PURPLE), (415, 576, BLUE, ORANGE)):
+    stalls = ((405, 570, RED, ORANGE), (415, 570, TEAL, RED), (405, 576, ORANGE, PURPLE), (415, 576, BLUE, ORANGE))
+    for x, y, cloth, goods in stalls:
         land.build(props.stall(cloth, goods), x, y)
         land.place(props.crate(goods), x + (2 if x < 410 else -2), y)
     land.build(props.well(), 405, 565)
@@ -93,10 +98,13 @@ def farms(land):
     scenery.field(land, Rect(373, 599, 13, 9), nature.wheat())
     scenery.field(land, Rect(387, 599, 7, 9), nature.vegetables(ORANGE))
     land.place_all(scenery.APPLE, *((x, y) for x in (397, 401, 405) for y in (601, 605, 609)))
+    land.scatter(ORCHARD.tiles(), 0.2, scenery.FLOWER_BEDS[0] + scenery.GRASSES, 58)
+    land.reserve(ORCHARD.tiles())
 
 
 def park(land):
-    land.paint(trail([(411, 592), (420, 590), (428, 594), (428, 605), (419, 608), (411, 605)], 1), terrain.TRACK, only=("grass",))
+    walk = trail([(411, 592), (420, 590), (428, 594), (428, 605), (419, 608), (411, 605)], 1)
+    land.paint(walk, terrain.TRACK, only=("grass",))
     scenery.pond(land, 420, 599, 5, 3.6)
     land.place_all(props.bench(), (420, 594), (415, 603))
     land.scatter(blob(421, 599, 10, 12), 0.12, scenery.CHERRIES, 60)
@@ -112,7 +120,7 @@ def build(land):
         land.reserve(rect.tiles())
     scenery.ramparts(land, WALLS, SANDSTONE, CLAY, SOUTH_GATE[0], (WEST_GATE, EAST_GATE))
     for floor in (0, 1):
-        land.mark_area("zone", WALLS, floor, type="safe")
+        land.mark_area("zone", SAFE_ZONE, floor, type="safe")
 
     for quarter in (temple_square, trades, inn, market, farms, park):
         quarter(land)
@@ -121,10 +129,11 @@ def build(land):
         for x, width, roof, wall in row:
             home(land, buildings.house(width, roof, wall), x, y)
             land.place(pick(clutter, x, y), x - width // 2, y + 1)
-    scenery.lamps(land, (378, 545), (385, 545), (394, 545), (428, 545), (372, 570), (379, 570), (395, 570), (389, 559),
-                  (379, 559), (425, 570), (408, 583), (389, 583), (424, 583), (408, 598), (412, 589), (408, 610), (412, 610))
+    scenery.lamps(land, (378, 545), (385, 545), (394, 545), (428, 545), (372, 570), (379, 570), (395, 570),
+                  (389, 559), (379, 559), (425, 570), (408, 583), (389, 583), (424, 583), (408, 598), (412, 589),
+                  (408, 610), (412, 610))
 
     inside = WALLS.grown(-2).tiles()
     land.scatter(inside, 0.10, scenery.OAKS[:3] + scenery.CHERRIES[:1] + [scenery.APPLE], 62)
-    land.scatter(inside, 0.05, scenery.BUSHES, 64)
-    land.scatter(inside, 0.16, scenery.FLOWERS, 66)
+    land.scatter(inside, 0.07, scenery.BUSHES, 64)
+    land.scatter(inside, 0.24, scenery.FLOWERS + scenery.GRASSES * 2, 66)
