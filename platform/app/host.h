@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/event.h"
 #include "platform/app/service.h"
+#include "platform/audio/audio_output.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/graphics/renderer.h"
 #include "platform/input/input_event.h"
@@ -35,6 +38,8 @@ public:
     /// From any fixed moment; never runs backwards.
     virtual double Seconds() const = 0;
     virtual void Sleep(double seconds) = 0;
+    /// Calls `tick` with the seconds gone by, at once and then every period, whether or not frames run.
+    [[nodiscard]] virtual Subscription Repeat(double periodSeconds, std::function<void(double)> tick) = 0;
 
     /// Appends what has happened since the last call.
     virtual void Poll(HostEvents& events) = 0;
@@ -47,6 +52,8 @@ public:
     virtual Renderer& Graphics() = 0;
     virtual void Present(const DrawList& picture) = 0;
     virtual void SetScreenSleep(bool allowed) = 0;
+
+    virtual AudioOutput Audio() const = 0;
 
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;

@@ -9,13 +9,16 @@
 #include "platform/app/screen.h"
 #include "platform/app/time.h"
 #include "platform/app/wait.h"
+#include "platform/audio/mixer.h"
 #include "platform/gui/toolkit.h"
 #include "platform/input/input.h"
 #include "platform/input/screen_keyboard.h"
+#include "platform/net/transfers.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/sprite_renderer.h"
 #include "platform/storage/assets.h"
+#include "platform/storage/preference_store.h"
 
 namespace Tessaril::Platform {
 namespace {
@@ -29,12 +32,17 @@ struct Runtime::Services {
     Services(Host& host, AppInfo info)
         : App(std::move(info)),
           Clock([&host] { return host.Seconds(); }),
+          Stored(App.Info.DataFolder),
+          Sound(host.Audio()),
           Screen(host.Size()),
           Keyboard(App.Info.IsMobile),
           Interface(Assets::ReadBytes) {}
 
     ApplicationState App;
     FrameClock Clock;
+    PreferenceStore Stored;
+    Mixer Sound;
+    Transfers Network;
     Waiters Waits;
     ScreenState Screen;
     InputState Input;
@@ -80,6 +88,7 @@ void Runtime::RunFrame() {
     services.Input.BeginFrame(services.Screen.Size.Height);
 
     Guarded(MainThread::RunPosted);
+    services.Network.Poll();
     services.Waits.ResumeDue();
 
     services.Scene.Step();
@@ -91,6 +100,7 @@ void Runtime::RunFrame() {
 
     services.Waits.ResumeEndOfFrame();
     services.Scene.FreeDestroyed();
+    services.Stored.Step(services.Clock.Unscaled());
     UpdateTextInput();
     _host.Present(services.Screen.Picture);
 }
@@ -117,6 +127,9 @@ void Runtime::Handle(LifecycleEvent event) {
             const bool paused = event == LifecycleEvent::Paused;
             if (std::exchange(_paused, paused) == paused) break;
             services.Scene.Broadcast([paused](Component& component) { component.OnPaused(paused); });
+            services.Sound.SetPaused(paused);
+            // A phone may end a paused app without another word.
+            if (paused) services.Stored.Save();
             break;
         }
         case LifecycleEvent::FocusGained:

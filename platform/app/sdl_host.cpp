@@ -9,11 +9,14 @@
 #include <SDL.h>
 
 #include "base/log.h"
+#include "platform/app/repeat_on_thread.h"
 #include "platform/input/sdl_events.h"
 
 namespace Tessaril::Platform {
 
-SdlHost::SdlHost(ScreenSize size, Window::Mode mode) : _window(size.Width, size.Height, mode) {
+SdlHost::SdlHost(ScreenSize size, Window::Mode mode)
+    : _window(size.Width, size.Height, mode),
+      _audio(mode == Window::Mode::Shown ? AudioOutput::Speakers : AudioOutput::None) {
     ConfigureSdlInput();
     // SDL starts out the other way round on both. An idle input method would swallow the movement keys.
     SDL_StopTextInput();
@@ -26,6 +29,10 @@ double SdlHost::Seconds() const {
 
 void SdlHost::Sleep(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+Subscription SdlHost::Repeat(double periodSeconds, std::function<void(double)> tick) {
+    return RepeatOnThread(periodSeconds, std::move(tick));
 }
 
 void SdlHost::Poll(HostEvents& events) {

@@ -16,6 +16,7 @@ public:
 
     double Seconds() const override;
     void Sleep(double seconds) override;
+    Subscription Repeat(double periodSeconds, std::function<void(double)> tick) override;
 
     void Poll(HostEvents& events) override;
     void SetTextInput(std::optional<Rect> caret) override;
@@ -26,12 +27,15 @@ public:
     void Present(const DrawList& picture) override;
     void SetScreenSleep(bool allowed) override;
 
+    AudioOutput Audio() const override { return _audio; }
+
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
     void OpenUrl(const std::string& url) override;
 
 private:
     Window _window;
+    AudioOutput _audio;
     std::optional<Rect> _caret;
     bool _keyboardWasShown = false;
 };

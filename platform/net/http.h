@@ -36,9 +36,9 @@ namespace Http {
 inline constexpr std::size_t MaxReplyBytes = std::size_t{256} << 20U;
 
 /// Completes on the main thread and never raises; dropping the task cancels the request. Only http and https are
-/// spoken, with certificates verified, and a header that holds a line break is not sent. Redirects are followed, but
-/// never from https to http, and "Authorization" stays with the first origin.
-Task<HttpResponse> Send(const HttpRequest& request);
+/// spoken, with certificates verified, and a request with a line break in a header is refused. Redirects are followed,
+/// but never from https to http, and "Authorization" stays with the first origin.
+Task<HttpResponse> Send(HttpRequest request);
 
 }  // namespace Http
 }  // namespace Tessaril::Platform

@@ -11,6 +11,7 @@
 #include "platform/app/launch.h"
 #include "platform/app/run_state.h"
 #include "platform/app/screen.h"
+#include "platform/audio/mixer.h"
 #include "platform/gui/toolkit.h"
 #include "platform/scene/scene.h"
 #include "shared/rules/catalog.h"
@@ -78,7 +79,11 @@ void TestApp::Start() {
     Shared::Catalog::Reset();
     Shared::PremiumPlans::Reset();
     Machine.Pixels = {Options.Width, Options.Height};
+    Machine.Sound = Options.Audio;
     _runtime.emplace(Machine, Describe(Options, DataFolder()));
+    Mixer::Current().Started.Add([this](const AudioClip& clip, float volume) {
+        Played.push_back({clip.Name(), volume});
+    });
     Gui::Toolkit::Current().RecordTexts(true);
     if (Options.Load) Options.Load();
 }

@@ -33,6 +33,7 @@ struct AppOptions {
     bool Editor = false;
     /// An Android phone: `Tap` and `Drag` use a finger, and there is an on-screen keyboard.
     bool Mobile = false;
+    AudioOutput Audio = AudioOutput::None;
     std::string Language = "en";
     std::vector<std::string> Arguments{};
     /// When empty: the build's identifier and version, the built assets, and a temporary data folder.
@@ -42,6 +43,11 @@ struct AppOptions {
     std::string DataFolder{};
     /// Runs before the first frame of each start, to make the first scene objects.
     std::function<void()> Load{};
+};
+
+struct PlayedClip {
+    std::string Name;
+    float Volume;
 };
 
 /// A real `Runtime` on a manual clock, with injected input and a captured log. Nothing is drawn with OpenGL until
@@ -127,6 +133,8 @@ public:
 
     AppOptions Options;
     TestHost Machine;
+    /// Every sound that has started, oldest first.
+    std::vector<PlayedClip> Played;
 
 private:
     void Start();

@@ -6,7 +6,15 @@
 
 namespace Tessaril::Testing {
 
+Subscription TestHost::Repeat(double periodSeconds, std::function<void(double)> tick) {
+    tick(0);
+    return _polled.Subscribe([this, periodSeconds, tick = std::move(tick), start = Now, due = periodSeconds]() mutable {
+        for (; start + due <= Now; due += periodSeconds) tick(due);
+    });
+}
+
 void TestHost::Poll(HostEvents& events) {
+    _polled.Raise();
     events.Input.insert(events.Input.end(), Pending.Input.begin(), Pending.Input.end());
     events.Lifecycle.insert(events.Lifecycle.end(), Pending.Lifecycle.begin(), Pending.Lifecycle.end());
     Pending = {};

@@ -20,6 +20,7 @@ public:
     HostEvents Pending;
     bool KeyboardDismissed = false;
     std::string Clipboard;
+    AudioOutput Sound = AudioOutput::None;
 
     std::optional<Rect> TextCaret;
     bool ScreenMaySleep = true;
@@ -27,6 +28,8 @@ public:
 
     double Seconds() const override { return Now; }
     void Sleep(double seconds) override { Now += seconds; }
+    /// Ticks on the main thread, when it is polled.
+    Subscription Repeat(double periodSeconds, std::function<void(double)> tick) override;
 
     void Poll(HostEvents& events) override;
     void SetTextInput(std::optional<Rect> caret) override { TextCaret = caret; }
@@ -37,9 +40,14 @@ public:
     void Present(const DrawList& /*picture*/) override {}
     void SetScreenSleep(bool allowed) override { ScreenMaySleep = allowed; }
 
+    AudioOutput Audio() const override { return Sound; }
+
     std::string ClipboardText() override { return Clipboard; }
     void SetClipboardText(const std::string& text) override { Clipboard = text; }
     void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
+
+private:
+    Event<> _polled;
 };
 
 }  // namespace Tessaril::Testing
