@@ -26,6 +26,7 @@ constexpr std::string_view TextExtension = ".json";
 
 struct State {
     std::optional<Hashes> Applied;
+    bool IndexUnreadable = false;
     std::optional<Hashes> Builtin;
     /// The answers of `Exists`, by path with extension.
     StringMap<bool> Existing;
@@ -52,6 +53,7 @@ Hashes ReadApplied() {
         return applied;
     } catch (const std::exception& error) {
         Log::Warning("[Tessaril] applied.json ilegível, ignorando o conteúdo baixado: {}", error.what());
+        RunState<State>().IndexUnreadable = true;
         return {};
     }
 }
@@ -67,6 +69,7 @@ void SaveApplied() {
     JsonObject index;
     for (const auto& [path, hash] : Index()) index.Set(path, hash);
     Files::WriteAtomic(IndexPath(), index.Serialize());
+    RunState<State>().IndexUnreadable = false;
 }
 
 Hashes ReadBuiltin() {
@@ -170,6 +173,11 @@ std::string Root() {
 
 const Hashes& Applied() {
     return Index();
+}
+
+bool IndexUnreadable() {
+    Index();
+    return RunState<State>().IndexUnreadable;
 }
 
 const Hashes& Builtin() {

@@ -52,6 +52,9 @@ std::string Root();
 const Hashes& Applied();
 const Hashes& Builtin();
 
+/// Whether the index on disk is damaged, so that `Applied` has forgotten earlier downloads.
+bool IndexUnreadable();
+
 /// The recorded hash of the copy in use; the disk is not consulted.
 std::optional<std::string> CurrentHash(std::string_view path);
 

@@ -60,7 +60,7 @@ private:
 
     Task<std::optional<Bytes>> GetBytes(std::string path) const;
     Task<std::optional<std::string>> GetText(std::string path) const;
-    /// Absent unless the reply is a JSON object.
+    /// Absent unless the reply is JSON.
     Task<Json> GetJson(std::string path) const;
 
     std::string _baseUrl;

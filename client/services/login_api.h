@@ -60,7 +60,7 @@ public:
 
 private:
     Task<ApiResult> Send(HttpMethod method, std::string_view path, const std::optional<JsonObject>& body = {},
-                         int timeoutSeconds = 10) const;
+                         double timeoutSeconds = 10) const;
 
     std::string _baseUrl;
 };
