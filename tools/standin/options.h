@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Tessaril::StandIn {
+
+/// The defaults suit a test: free ports, a clock that stands still, and a world in which nothing happens unasked.
+struct Options {
+    /// Of the account, content and support services; 0 takes a free port. The game server always takes a free one.
+    int Port = 0;
+    /// When empty: assets/ beside the executable.
+    std::string AssetFolder{};
+    /// The game clock follows the real one. Otherwise only `Server::Advance` moves it.
+    bool RealTime = false;
+    /// Refuses steps, spells and potions that come too early by the game clock.
+    bool CheckPace = false;
+    /// The maps' monsters roam the wilds.
+    bool Monsters = false;
+    /// The festival is running, and is announced before play.
+    bool Event = false;
+    /// The priest opens a dialogue when a character first enters the world.
+    bool Greeting = false;
+    /// Keeps every request and message for `Server::Requests` and `Server::Received`.
+    bool Record = true;
+    /// Gets the codes that a real service would mail, and who comes and goes. Called on any thread.
+    std::function<void(std::string_view line)> Print{};
+    /// `Print` also gets every step.
+    bool Trace = false;
+};
+
+}  // namespace Tessaril::StandIn
