@@ -27,8 +27,13 @@ public:
         return oldest;
     }
 
+    bool Empty() const {
+        const std::lock_guard lock(_mutex);
+        return _items.empty();
+    }
+
 private:
-    std::mutex _mutex;
+    mutable std::mutex _mutex;
     std::deque<T> _items;
 };
 
