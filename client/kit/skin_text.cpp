@@ -12,6 +12,7 @@ namespace Tessaril::Client::UiSkin {
 namespace {
 
 constexpr int SmallestFontSize = 8;
+constexpr std::size_t ShowableBytes = 4096;
 constexpr std::size_t FitCacheLimit = 1024;
 
 /// All but the text that decides a fitting.
@@ -55,18 +56,7 @@ FittedText Search(std::string_view text, const Room& room) {
     for (int size = room.LargestSize; size >= room.SmallestSize; --size) {
         if (fits(text, size)) return {std::string(text), size};
     }
-
-    const auto shortened = [text](int units) { return Text::Concat(Text::TrimEnd(Text::Left(text, units)), "…"); };
-    int low = 0;
-    for (int high = Text::Length(text); low < high;) {
-        const int middle = (low + high + 1) / 2;
-        if (fits(shortened(middle), room.SmallestSize)) {
-            low = middle;
-        } else {
-            high = middle - 1;
-        }
-    }
-    return {shortened(low), room.SmallestSize};
+    return {Shorten(text, [&](std::string_view cut) { return fits(cut, room.SmallestSize); }), room.SmallestSize};
 }
 
 Gui::Style OnOneLine(Gui::Style style, int fontSize) {
@@ -77,7 +67,26 @@ Gui::Style OnOneLine(Gui::Style style, int fontSize) {
 
 }  // namespace
 
+std::string_view Showable(std::string_view text) {
+    return Text::LeftBytes(text, ShowableBytes);
+}
+
+std::string Shorten(std::string_view text, const std::function<bool(std::string_view)>& fits) {
+    const auto shortened = [text](int units) { return Text::Concat(Text::TrimEnd(Text::Left(text, units)), "…"); };
+    int low = 0;
+    for (int high = Text::Length(text); low < high;) {
+        const int middle = (low + high + 1) / 2;
+        if (fits(shortened(middle))) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return shortened(low);
+}
+
 const FittedText& Fit(std::string_view text, const Gui::Style& style, float width, float minScale) {
+    text = Showable(text);
     const int size = style.FontSize > 0 ? style.FontSize : Gui::Style::DefaultFontSize;
     const int smallest = std::max(SmallestFontSize, CeilToInt(size * minScale));
     const Room room{.Width = std::max(1, FloorToInt(width - style.Padding.Horizontal())),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,12 @@ struct FittedText {
     std::string Text;
     int FontSize = 0;
 };
+
+/// As much of a text from outside as any rectangle could show, and the toolkit will lay out.
+std::string_view Showable(std::string_view text);
+
+/// The longest beginning of `text` that `fits` with "…" after it.
+std::string Shorten(std::string_view text, const std::function<bool(std::string_view)>& fits);
 
 /// Cached; the result is valid until the next fitting.
 const FittedText& Fit(std::string_view text, const Gui::Style& style, float width, float minScale = FitMinScale);
