@@ -70,7 +70,9 @@ Grip Context::Track(Rect rect) {
     if (!_hot || !View.Enabled) return {};
 
     const Box place = View.Transform.Bounds(rect);
-    if (!_hot->Is(place, turn)) return {};
+    // A row scrolled out of its list can lie exactly over the hot control.
+    const bool hidden = place.Intersection(View.Clip).IsEmpty() && turn != _hot->Turn;
+    if (hidden || !_hot->Is(place, turn)) return {};
     _hot->Place = place;
     _hot->Turn = turn;
 
