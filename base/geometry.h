@@ -132,6 +132,19 @@ struct RectInt {
     constexpr int Bottom() const { return SaturatingAdd(Y, Height); }
     constexpr bool Contains(int x, int y) const { return x >= X && x < Right() && y >= Y && y < Bottom(); }
 
+    /// Has no area when they do not overlap.
+    constexpr RectInt Intersection(RectInt other) const {
+        const int left = std::max(X, other.X);
+        const int top = std::max(Y, other.Y);
+        return {left, top, std::max(left, std::min(Right(), other.Right())) - left,
+                std::max(top, std::min(Bottom(), other.Bottom())) - top};
+    }
+
+    constexpr bool Overlaps(RectInt other) const {
+        const RectInt shared = Intersection(other);
+        return shared.Width > 0 && shared.Height > 0;
+    }
+
     constexpr bool operator==(const RectInt&) const = default;
 };
 

@@ -166,7 +166,9 @@ std::vector<std::uint32_t> Json::UInt32s() const {
     numbers.reserve(_value->get_array().size());
     for (const json::value& item : _value->get_array()) {
         const std::int64_t* number = item.if_int64();
-        if (!number || !std::in_range<std::uint32_t>(*number)) Fail("uma lista de inteiros de 32 bits sem sinal");
+        if (!number || !(std::in_range<std::uint32_t>(*number) || std::in_range<std::int32_t>(*number))) {
+            Fail("uma lista de inteiros de 32 bits");
+        }
         numbers.push_back(static_cast<std::uint32_t>(*number));
     }
     return numbers;

@@ -65,7 +65,7 @@ public:
 
     std::vector<std::string> Strings() const;
 
-    /// An array of whole numbers, read in one sweep: tile layers are long.
+    /// An array of whole numbers, read in one sweep: tile layers are long. A negative one stands for its 32 bits.
     std::vector<std::uint32_t> UInt32s() const;
 
     /// Compact JSON text.

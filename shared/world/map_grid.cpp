@@ -86,6 +86,12 @@ void MapGrid::SetWall(Position p) {
     CellToWrite(p) |= Blocked | Wall;
 }
 
+void MapGrid::SetWalls(Position first, int count) {
+    if (count <= 0) return;
+    const Cell* const last = &CellToWrite({SaturatingAdd(first.X, count - 1), first.Y, first.Z});
+    for (Cell* cell = &CellToWrite(first); cell <= last; ++cell) *cell |= Blocked | Wall;
+}
+
 void MapGrid::MarkPiece(Position p, bool blocks, bool low) {
     Cell& cell = CellToWrite(p);
     if (blocks) cell |= Blocked;

@@ -51,6 +51,8 @@ public:
     /// Changes the blocked mark alone: a wall that is unblocked stays a wall.
     void SetBlocked(Position p, bool blocked);
     void SetWall(Position p);
+    /// `count` tiles from `first` eastwards.
+    void SetWalls(Position first, int count);
 
     /// Adds a map piece that is not a wall to whatever the tile already holds.
     void MarkPiece(Position p, bool blocks, bool low);

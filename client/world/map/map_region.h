@@ -44,6 +44,8 @@ struct AnimatedTile {
 /// One region map, placed on the map's tile grid.
 struct MapRegion {
     static constexpr std::uint32_t GidMask = 0x0FFFFFFF;
+    /// Shade takes less of the blue, which gives it the tone of night.
+    static constexpr float BlueShadeShare = 0.75f;
 
     std::string Name;
     RectInt Area;

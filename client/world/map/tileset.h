@@ -53,6 +53,8 @@ public:
     const Color32* PixelsOf(int id) const;
     std::ptrdiff_t Stride() const { return _texture.Width(); }
 
+    /// In pixels from the picture's bottom left.
+    Rect AreaOf(int id) const;
     /// One world unit wide, hanging by its top-left corner.
     Sprite SpriteOf(int id) const;
 
