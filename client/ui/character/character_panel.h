@@ -23,6 +23,7 @@ private:
     void DrawAttack(Vec2 origin, const CharacterSheet& sheet);
     void DrawSkills(Rect window, const CharacterSheet& sheet);
     void DrawExplanation(Rect box);
+    /// Draws the row's background and follows a press on it. Returns the colour for its name.
     Color SelectableRow(Rect row, std::string_view key, bool highlighted);
 
     std::string_view _selected;  ///< The text key of an attribute or a skill; empty for none.

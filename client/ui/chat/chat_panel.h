@@ -8,7 +8,6 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "base/text_fill.h"
 #include "client/ui/common/ui_function.h"
 #include "platform/gui/style.h"
 #include "shared/protocol/chat_messages.h"
@@ -84,7 +83,7 @@ private:
     int _openedFrame = -1;
     int _unread = 0;
     float _top = NothingShown;
-    Text::Buffer _text;
+    std::string _pill;  ///< The caption left of the field, built again in the same memory.
 };
 
 }  // namespace Tessaril::Client
