@@ -1,5 +1,6 @@
 #include "base/text_fill.h"
 #include "client/content/content_store.h"
+#include "client/world/map/ambient_fx.h"
 #include "client/world/map/map_loader.h"
 #include "client/world/map/map_view.h"
 
@@ -12,6 +13,7 @@ MapView& MapView::Load(std::string_view mapId, int floor, SceneObject* parent) {
     std::string name = Text::Concat("Map ", mapId);
     SceneObject& object = parent ? parent->CreateChild(std::move(name)) : Scene::Create(std::move(name));
     auto& view = object.Add<MapView>(std::move(data));
+    if (view.Data().Ambient || !view.Data().Glows.empty()) object.Add<AmbientFx>().Init(view.Data());
     return view;
 }
 
