@@ -57,15 +57,17 @@ private:
     /// Saves the preferences, checks a server that is new, and makes a client without a token. False when the check
     /// blocks play.
     Task<bool> PrepareApi();
+    /// The client of the sign-in that led to the current screen.
+    LoginApi& Api();
     /// Goes on from a reply that holds the token.
     Task<> SignIn(ApiResult reply);
     /// True when the list is shown.
     Task<bool> LoadCharacters();
 
     void BeginRequest();
-    /// Ends the request, and shows the text of `key`.
+    /// Ends the request, and shows the text of `key`; nothing for an empty one.
     void Report(std::string_view key);
-    /// Ends the request of a signed-in account. False after a failure, which it has shown.
+    /// Ends a request of the signed-in account. False after a failure, which it has shown.
     bool Succeeded(const ApiResult& result);
 
     Session& _session;

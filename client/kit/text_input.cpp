@@ -119,7 +119,11 @@ void Focus(std::string_view id, std::string_view value, int maxLength, KeyboardT
 }
 
 void Release(std::string_view id) {
-    if (!IsEditing(id)) return;
+    if (IsEditing(id)) ReleaseAny();
+}
+
+void ReleaseAny() {
+    if (!State().Keyboard) return;
     State().Keyboard.Hide();
     Close();
 }

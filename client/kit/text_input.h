@@ -37,6 +37,9 @@ void Focus(std::string_view id, std::string_view value, int maxLength, KeyboardT
 /// Hides the on-screen keyboard if `id` owns it.
 void Release(std::string_view id);
 
+/// Hides the on-screen keyboard whoever owns it.
+void ReleaseAny();
+
 /// Whether `id` owns the on-screen keyboard.
 bool IsEditing(std::string_view id);
 

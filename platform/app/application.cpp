@@ -49,6 +49,10 @@ void OpenUrl(const std::string& url) {
     Host::Current().OpenUrl(url);
 }
 
+void ComposeMail(std::string_view address) {
+    Host::Current().OpenUrl("mailto:" + std::string(address));
+}
+
 void Quit(int exitCode) {
     auto& state = ApplicationState::Current();
     if (!state.ExitCode) state.ExitCode = exitCode;

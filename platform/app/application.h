@@ -52,6 +52,9 @@ int TargetFrameRate();
 /// Opens a web or store link in another app. Any other kind of link is refused with a warning.
 void OpenUrl(const std::string& url);
 
+/// Opens the mail app on a new message. The address must be our own, never one from the server.
+void ComposeMail(std::string_view address);
+
 /// Ends the run after this frame.
 void Quit(int exitCode = 0);
 

@@ -11,6 +11,7 @@ public:
     void DrawCharacters(Rect area);
 
 private:
+    void DrawList(Rect view);
     void DrawCard(Rect row, const CharacterRecord& character);
     void DrawCardButtons(Rect row, const CharacterRecord& character);
     void DrawFooter(Rect row);

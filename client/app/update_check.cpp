@@ -1,0 +1,45 @@
+#include "client/app/update_check.h"
+
+#include "base/text.h"
+#include "client/content/l10n.h"
+#include "platform/app/application.h"
+
+namespace Tessaril::Client {
+
+using Outcome = ContentUpdater::Outcome;
+
+Task<bool> UpdateCheck::CheckForUpdates() {
+    const AppScreen cameFrom = _session.Screen == AppScreen::Update ? AppScreen::Login : _session.Screen;
+    _session.Screen = AppScreen::Update;
+    _block.reset();
+    ContentUpdater& updater = _updater.emplace(_session.LoginUrl());
+
+    const Outcome outcome = co_await updater.Run();
+    _checkedServer = Text::Trim(_session.Server);
+    if (outcome == Outcome::AppTooOld || outcome == Outcome::ServerBehind) {
+        _block = outcome;
+        co_return false;
+    }
+
+    _session.Screen = cameFrom;
+    if (outcome == Outcome::Updated) ContentUpdated.Raise();
+    if (outcome == Outcome::Failed) _session.Message = L10n::T("ui.update.partial");
+    Passed.Raise();
+    co_return true;
+}
+
+bool UpdateCheck::ServerChecked() const {
+    return _checkedServer == Text::Trim(_session.Server);
+}
+
+void UpdateCheck::OpenStore() const {
+    const bool linked = _updater && !_updater->StoreUrl.empty();
+    Application::OpenUrl(linked ? _updater->StoreUrl : "market://details?id=" + Application::Info().Identifier);
+}
+
+void UpdateCheck::Skip() {
+    _block.reset();
+    _session.Screen = AppScreen::Login;
+}
+
+}  // namespace Tessaril::Client
