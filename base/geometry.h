@@ -21,6 +21,9 @@ struct Vec2 {
     constexpr float LengthSquared() const { return X * X + Y * Y; }
     float Length() const { return std::sqrt(LengthSquared()); }
 
+    /// The angle from the x axis towards the y axis, in -180..180.
+    float Degrees() const { return std::atan2(Y, X) / RadiansPerDegree; }
+
     /// Of length 1; zero when too short to have a direction.
     Vec2 Normalized() const {
         const float length = Length();
@@ -64,6 +67,10 @@ struct Vec3 {
     constexpr Vec3 operator-(Vec3 other) const { return {X - other.X, Y - other.Y, Z - other.Z}; }
     constexpr bool operator==(const Vec3&) const = default;
 };
+
+constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+    return {Lerp(a.XY(), b.XY(), t), Lerp(a.Z, b.Z, t)};
+}
 
 struct Vec2Int {
     int X = 0;

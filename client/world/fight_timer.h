@@ -30,8 +30,9 @@ public:
 
 private:
     const WorldState& _state;
-    float _lastFightAt = std::numeric_limits<float>::lowest();
-    float _lastPvpAt = std::numeric_limits<float>::lowest();
+    // Doubles, so that the sums are exact: rounded up, a stray last bit would show as a whole second.
+    double _lastFightAt = std::numeric_limits<float>::lowest();
+    double _lastPvpAt = std::numeric_limits<float>::lowest();
     int _hitsDealt = 0;
 };
 

@@ -44,7 +44,8 @@ public:
 
 private:
     static void Shoot(const EffectPtr& effect, EntityView& shooter, const EntityView& target, float scale);
-    void PlayEffect(const EffectPtr& effect, EntityView& caster, const EntityView* target);
+    /// A spell without a target has its caster for one.
+    void PlayEffect(const EffectPtr& effect, EntityView& caster, const EntityView& target);
     void AddLine(const EntityView& from, const EntityView& to, Color color, std::string_view effectType);
 
     const WorldState& _state;

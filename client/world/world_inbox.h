@@ -35,6 +35,7 @@ private:
     void OnSpawn(const EntitySnapshot& snapshot);
     void OnDespawn(std::int64_t id);
     void OnMove(const EntityMovePayload& move);
+    void OnMoveResult(const MoveResultPayload& result);
     void OnMark(const EntityMarkPayload& mark);
     void OnDamage(const DamagePayload& damage);
     void OnHeal(const HealPayload& heal);

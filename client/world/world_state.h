@@ -30,7 +30,9 @@ struct WorldState {
     /// Whether anyone but the player stands there, alive or not.
     bool IsOccupied(Position tile) const;
 
-    /// Whether the player has the tile within `range` and in sight.
+    /// Whether the tile is on the player's floor and within `range`.
+    bool IsNear(Position tile, int range) const { return tile.Z == SelfTile.Z && SelfTile.DistanceTo(tile) <= range; }
+    /// Near, and in sight too.
     bool InRangeOf(Position tile, int range) const;
 
     /// Plays a cue as coming from that entity; nothing for an empty cue.

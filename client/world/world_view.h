@@ -43,8 +43,10 @@ public:
 
     /// Makes the scene object "World". Raises the map loader's error, and then leaves nothing behind.
     static WorldView& Create(std::string_view mapId, const EntitySnapshot& self, SendFunction send);
+    /// The same on a map that already hangs under `root`.
+    static WorldView& CreateOn(SceneObject& root, MapView& map, const EntitySnapshot& self, SendFunction send);
 
-    /// For `Create`.
+    /// For the scene's use: the player is not in it yet.
     WorldView(SceneObject& root, MapView& map, SendFunction send);
 
     /// Applies one server message; those that are not about the world are ignored. A malformed one raises the codec's
@@ -78,7 +80,7 @@ public:
     /// The player and NPCs count as nobody.
     void SetTarget(EntityView* target) { _targeting.SetTarget(target); }
     /// Targets the nearest monster.
-    void AttackButton() { _targeting.AttackButton(AttackRange); }
+    void AttackButton() { _targeting.FindTarget(AttackRange); }
     void CycleTarget() { _targeting.CycleTarget(Mode); }
     /// Whom the player may attack, nearest first. Valid until the next call of this or `CycleTarget`.
     std::span<EntityView* const> NearbyTargets(int max) { return _targeting.NearbyTargets(Mode, max); }

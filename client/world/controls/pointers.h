@@ -16,8 +16,8 @@ inline constexpr int MousePointerId = -1;
 /// This frame's fingers, or when there are none the mouse. Valid for the frame.
 std::span<const Pointer> Pointers();
 
-/// Whether the pointer has been down since an earlier frame, and is still listed in this one.
-bool IsContinued(int pointerId);
+/// What a pointer that went down in an earlier frame does in this one; null when it is gone.
+const Pointer* Continued(int pointerId);
 
 bool IsLifted(const Pointer& pointer);
 

@@ -32,7 +32,8 @@ public:
 
     /// Targets the nearest living monster. False, leaving the target as it was, when there is none.
     bool TargetNearest(int maxRange, bool requireLineOfSight);
-    void AttackButton(int attackRange);
+    /// Targets the nearest monster for an action of that range, or gives notice that there is none.
+    void FindTarget(int range);
 
     /// Whom the player may attack, nearest first. Valid until the next call.
     std::span<EntityView* const> NearbyTargets(CombatMode mode, int max);
@@ -42,8 +43,6 @@ public:
     bool CastOnTarget(std::string_view spellId, int range);
 
 private:
-    bool FindTarget(int range);
-
     const WorldState& _state;
     const NoticeEvent& _notice;
     Handle<EntityView> _target;

@@ -56,6 +56,7 @@ public:
 
     Vec3 WorldPosition() const { return Object().Position(); }
     bool IsAlive() const { return HealthPercent > 0; }
+    bool IsLivingMonster() const { return Kind == EntityKind::Monster && IsAlive(); }
     bool IsMoving() const;
     /// Also in the short pause between two steps.
     bool IsWalking() const;

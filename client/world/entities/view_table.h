@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -20,9 +21,8 @@ public:
         return view ? *view : nullptr;
     }
 
-    /// Replaces a view of the same id.
+    /// Its id must be new.
     void Add(View& view) {
-        Destroy(view.Id);
         _byId.emplace(view.Id, &view);
         _views.push_back(&view);
     }
@@ -36,19 +36,6 @@ public:
         view->Object().Destroy();
     }
 
-    /// The view with the lowest `score` below `limit`, the earlier of equals; null when there is none.
-    template <class Number, class Score>
-    View* Lowest(Number limit, const Score& score) const {
-        View* best = nullptr;
-        for (View* view : _views) {
-            if (const Number value = score(*view); value < limit) {
-                limit = value;
-                best = view;
-            }
-        }
-        return best;
-    }
-
     std::size_t size() const { return _views.size(); }
     auto begin() const { return _views.begin(); }
     auto end() const { return _views.end(); }
@@ -57,6 +44,20 @@ private:
     std::vector<View*> _views;
     std::unordered_map<std::int64_t, View*> _byId;
 };
+
+/// Of the views to which `score` gives a value, the one with the lowest and the earlier of equals; else null.
+template <class Views, class Score>
+auto* BestOf(const Views& views, const Score& score) {
+    std::remove_cvref_t<decltype(*views.begin())> best = nullptr;
+    decltype(score(*best)) lowest;
+    for (auto* view : views) {
+        if (const auto value = score(*view); value && (!lowest || *value < *lowest)) {
+            lowest = value;
+            best = view;
+        }
+    }
+    return best;
+}
 
 /// The view of a handle, or null from the moment it leaves the world; the handle itself lasts to the frame's end.
 template <class View>

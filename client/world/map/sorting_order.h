@@ -25,6 +25,11 @@ constexpr int Body(int row) {
     return InRow(row, 10);
 }
 
+/// Facing markers, and the parts of a mount that cover its rider.
+constexpr int OverBody(int row) {
+    return InRow(row, 11);
+}
+
 /// A tall map piece covers the creatures of its own row and of the next.
 constexpr int Overhead(int row) {
     return InRow(row, 13);
@@ -35,6 +40,8 @@ constexpr int Glow(int row) {
 }
 
 inline constexpr int FloorsAbove = 30000;
+/// Effects, projectiles and loot stars.
+inline constexpr int Effects = 30000;
 inline constexpr int AnimatedAbove = 30001;
 inline constexpr int Air = 30002;
 

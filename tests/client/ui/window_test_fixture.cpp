@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "base/encoding.h"
 #include "base/files.h"
 #include "base/json.h"
 #include "base/text.h"
@@ -13,15 +12,6 @@
 #include "client/kit/skin_styles.h"
 #include "platform/app/screen.h"
 #include "platform/gui/gui.h"
-#include "shared/protocol/packet_reader.h"
-
-namespace Tessaril::Shared {
-
-void PrintTo(const Frame& frame, std::ostream* out) {
-    *out << ToString(PacketReader(frame.Body()).Opcode()) << " " << ToHex(frame.Body().subspan(sizeof(Opcode)));
-}
-
-}  // namespace Tessaril::Shared
 
 namespace Tessaril::Testing {
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <ostream>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -10,18 +9,10 @@
 
 #include "client/ui/common/ui_function.h"
 #include "platform/gui/style.h"
-#include "shared/protocol/frame.h"
+#include "tests/client/world/sent_frames.h"
 #include "tests/support/test_app.h"
 
-namespace Tessaril::Shared {
-
-void PrintTo(const Frame& frame, std::ostream* out);
-
-}  // namespace Tessaril::Shared
-
 namespace Tessaril::Testing {
-
-using Frames = std::vector<Shared::Frame>;
 
 /// Drives one window alone, on the shipped content and in English. At the default 1280 x 720 a virtual unit is a pixel.
 class WindowFixture : public testing::Test {
