@@ -80,6 +80,7 @@ bool TouchField(Rect rect, std::string_view id, std::string& value, int maxLengt
                 const Options& options) {
     const bool submitted = IsEditing(id) && FollowKeyboard(value, maxLength);
     const bool active = IsEditing(id);
+    if (options.Capitals) value = Text::ToUpper(value);
     if (active) {
         Editing& editing = State();
         editing.Label = options.Label.empty() ? options.Placeholder : options.Label;
@@ -105,7 +106,7 @@ bool Field(Rect rect, std::string_view id, std::string& value, int maxLength, co
     if (Mobile()) return TouchField(rect, id, value, maxLength, style, options);
 
     const auto field = options.Multiline ? Gui::TextArea : options.Secure ? Gui::PasswordField : Gui::TextField;
-    field(rect, id, value, maxLength, style);
+    if (field(rect, id, value, maxLength, style) && options.Capitals) value = Text::ToUpper(value);
     return false;
 }
 

@@ -17,6 +17,7 @@ struct Options {
     std::string_view Placeholder{};  ///< On a touch device, shown while the field is empty.
     std::string_view Label{};        ///< Titles the editing overlay; the placeholder does when this is empty.
     bool Multiline = false;
+    bool Capitals = false;  ///< What is typed is kept and shown in upper case.
 };
 
 /// Whether fields use the on-screen keyboard.
