@@ -16,6 +16,15 @@ const Texture& Texture::White() {
     return white;
 }
 
+const std::shared_ptr<const int>& Texture::Census() {
+    static const auto census = std::make_shared<const int>();
+    return census;
+}
+
+long Texture::LiveCount() {
+    return Census().use_count() - 1;
+}
+
 void Texture::SetFiltering(Filter filter) {
     if (_shared) _shared->Filtering = filter;
 }

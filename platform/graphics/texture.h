@@ -25,6 +25,9 @@ public:
     /// One opaque white pixel, for plain fills.
     static const Texture& White();
 
+    /// How many textures exist, for finding leaks.
+    static long LiveCount();
+
     explicit operator bool() const { return _shared != nullptr; }
     /// Whether both are the same texture.
     bool operator==(const Texture&) const = default;
@@ -49,7 +52,11 @@ public:
 private:
     friend class Renderer;
 
+    /// Every texture holds a share of this, which so counts them.
+    static const std::shared_ptr<const int>& Census();
+
     struct Shared {
+        std::shared_ptr<const int> Counted = Census();
         Image Source;
         int Width = 0;
         int Height = 0;
