@@ -119,7 +119,7 @@ TEST_F(MapLoaderTest, MinimapBlendsShadesAndDarkensTheLoadedFloor) {
     const Image flat = BuildMinimap(Load(Region(5, 1,
                                                 {Layer("1,0,4,0,0"), Layer("2,2,0,0,6"), Layer("5,5,5,5,5", 1),
                                                  Layer("0,0,0,1,0", 0, R"("name": "collision",)")})));
-    EXPECT_EQ(flat.At(0, 0), (Color32{152, 93, 70, 255}));  // The haze counts for 179 of 255.
+    EXPECT_EQ(flat.At(0, 0), (Color32{151, 93, 70, 255}));  // Half covering, the haze weighs 70 %.
     EXPECT_NEAR(flat.At(1, 0).R, HazeColor.R, 1);
     EXPECT_EQ(flat.At(1, 0).A, 255);
     EXPECT_EQ(flat.At(2, 0), (Color32{72, 72, 72, 255}));
