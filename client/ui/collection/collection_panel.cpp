@@ -8,6 +8,7 @@
 #include "client/ui/common/window_text.h"
 #include "client/world/entities/entity_view.h"
 #include "platform/app/application.h"
+#include "platform/gui/scopes.h"
 #include "shared/protocol/world_messages.h"
 #include "shared/world/outfit_rules.h"
 

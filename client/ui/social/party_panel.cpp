@@ -5,6 +5,7 @@
 #include "client/kit/sound.h"
 #include "client/ui/common/window.h"
 #include "client/ui/common/window_text.h"
+#include "platform/gui/event.h"
 
 namespace Tessaril::Client {
 namespace {
