@@ -37,12 +37,42 @@ Vec2 AccountScreens::PanelSize(float screenWidth) const {
     return {FormWidth, withGoogle ? 420 + GoogleRowHeight : 420};
 }
 
+Vec2 AccountScreens::LeastArea() const {
+    constexpr float Form = 400;
+    constexpr float Wide = 720;
+    switch (_session.Screen) {
+        case AppScreen::Login: {
+            const bool withGoogle = _flows.Google.GoogleAvailable();
+            if (Application::Info().IsDebug) return {Form, withGoogle ? 442.0f : 420.0f};
+            return {Form, withGoogle ? 384.0f : 326.0f};
+        }
+        case AppScreen::Update:
+        case AppScreen::Verify: return {Form, 344};
+        case AppScreen::Reset: return {Form, 400};
+        case AppScreen::Worlds: return {Wide, 238};
+        case AppScreen::Characters: return {Wide, _flows.Roster.DeleteTarget ? 442.0f : 222.0f};
+        case AppScreen::Create: return {Wide, 424};
+        default: return {Form, 266};
+    }
+}
+
 void AccountScreens::Draw(Rect area, bool covered) {
     ReleaseOrphanedKeyboard();
+    if (area.Empty()) return;
 
     // The update screen is what a sign-in waits on, so it is not faded with it.
     const bool waiting = _session.Busy && _session.Screen != AppScreen::Update;
     const Gui::EnabledScope usable(!covered && !waiting);
+
+    // With a large interface scale the panel is too low, and in an upright window too narrow: the controls would cover
+    // each other.
+    const Vec2 least = LeastArea();
+    const float scale = std::min({1.0f, area.Width / least.X, area.Height / least.Y});
+    const Gui::ScaleScope shrunk(scale);
+    DrawScreen(area * (1 / scale));
+}
+
+void AccountScreens::DrawScreen(Rect area) {
     switch (_session.Screen) {
         case AppScreen::Update: _update.DrawUpdate(area); break;
         case AppScreen::Login: _login.DrawLogin(area); break;

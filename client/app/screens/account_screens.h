@@ -23,6 +23,9 @@ public:
     void Draw(Rect area, bool covered);
 
 private:
+    /// The smallest area that holds the current screen.
+    Vec2 LeastArea() const;
+    void DrawScreen(Rect area);
     void ReleaseOrphanedKeyboard();
 
     const Session& _session;

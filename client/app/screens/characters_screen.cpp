@@ -1,7 +1,5 @@
 #include "client/app/screens/characters_screen.h"
 
-#include <array>
-
 #include "client/app/screens/class_figure.h"
 #include "client/app/screens/screen_styles.h"
 #include "client/kit/text_input.h"
@@ -93,25 +91,24 @@ void CharactersScreen::DrawFooter(Rect row) {
 }
 
 void CharactersScreen::DrawDeleteDialog(Rect area, const CharacterRecord& target) {
-    constexpr float PromptHeight = 100;
     CharacterRoster& roster = _flows.Roster;
     const Rect box = Rect::Around(area.Center(), std::min(area.Width, 820.0f), std::min(area.Height, 600.0f));
     const auto line = [&box](float top, float height) { return Inside(box, 24, top, box.Width - 48, height); };
 
+    Gui::Fill(box.Inset(1), InkColor);  // The stone is slightly transparent.
     DrawRowBackground(box);
     UiSkin::FitLabel(line(18, 40), L10n::T("ui.characters.delete_title"), Subtitle(), Caution);
     const std::string_view summary = _text.Fill("{0}  ·  {1}  ·  {2} {3}", target.Name, ClassName(target),
                                                 L10n::T("ui.characters.level"), target.Level);
     UiSkin::FitLabel(line(64, 32), summary, CardName(), UiSkin::Gold);
 
-    const float buttonsTop = box.Height - 72;
-    const float y = 106 + DrawDeleteWarnings(line(106, buttonsTop - PromptHeight - 106));
+    const float y = 106 + DrawDeleteWarnings({box.X + 24, box.Y + 106}, box.Width - 48);
     const std::string_view prompt = _text.Fill(L10n::T("ui.characters.delete_type"), UiSkin::Showable(target.Name));
     UiSkin::FitLabel(line(y + 8, 28), prompt, Small(), UiSkin::TextLight);
     TextInput::Field(line(y + 40, 52), "delete.name", roster.DeleteName, CharacterRules::NameMaxLength, Field(),
                      {.Label = prompt});
 
-    const Rect buttons = line(buttonsTop, 56);
+    const Rect buttons = line(box.Height - 72, 56);
     if (Pressed(Column(buttons, 0, 2), "ui.common.cancel")) {
         roster.CloseDeletion();
         _session.Message.clear();
@@ -120,28 +117,18 @@ void CharactersScreen::DrawDeleteDialog(Rect area, const CharacterRecord& target
     if (Pressed(Column(buttons, 1, 2), "ui.characters.delete_confirm")) _flows.Start(_flows.DoDelete());
 }
 
-float CharactersScreen::DrawDeleteWarnings(Rect room) {
-    constexpr float Gap = 4;
+float CharactersScreen::DrawDeleteWarnings(Vec2 origin, float width) {
+    constexpr int Warnings = 5;
     const Gui::Style style = Small().WithAlign(Gui::Anchor::UpperLeft);
-    const auto warning = [this](std::size_t index) {
-        return _text.Concat("• ", L10n::T(_text.Fill("ui.characters.delete_warn{0}", index + 1)));
-    };
-
-    std::array<float, 5> heights{};
-    float total = 0;
-    for (std::size_t i = 0; i < heights.size(); ++i) {
-        heights[i] = Gui::MeasureHeight(warning(i), style, room.Width);
-        total += heights[i] + Gap;
+    float taken = 0;
+    for (int number = 1; number <= Warnings; ++number) {
+        const std::string& warning = L10n::T(_text.Fill("ui.characters.delete_warn{0}", number));
+        const std::string_view bullet = _text.Concat("• ", warning);
+        const float height = Gui::MeasureHeight(bullet, style, width);
+        Gui::Label({origin.X, origin.Y + taken, width, height}, bullet, style);
+        taken += height + 4;
     }
-
-    room.Height = std::min(room.Height, total);
-    const TouchScroll::View view(room, _warningsScroll, total);
-    float y = 0;
-    for (std::size_t i = 0; i < heights.size(); ++i) {
-        Gui::Label({0, y, room.Width, heights[i]}, warning(i), style);
-        y += heights[i] + Gap;
-    }
-    return room.Height;
+    return taken;
 }
 
 }  // namespace Tessaril::Client

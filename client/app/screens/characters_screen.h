@@ -17,13 +17,12 @@ private:
     void DrawFooter(Rect row);
 
     void DrawDeleteDialog(Rect area, const CharacterRecord& target);
-    /// Returns the height taken. They scroll when `room` is too low for them.
-    float DrawDeleteWarnings(Rect room);
+    /// Returns the height taken.
+    float DrawDeleteWarnings(Vec2 origin, float width);
 
     const std::string& ClassName(const CharacterRecord& character);
 
     float _scroll = 0;
-    float _warningsScroll = 0;
 };
 
 }  // namespace Tessaril::Client
