@@ -27,9 +27,9 @@ private:
     const QuestView& Selected();
     void DrawRow(Rect row, const QuestView& quest);
     void DrawDetails(Rect box, const QuestView& quest);
-    /// These two take the top of their first line, and return that of the line after their last.
+    /// Returns the top of the line after its last.
     float DrawSteps(const QuestView& quest, float x, float y, float width);
-    float DrawRewards(const QuestView& quest, float x, float y, float width);
+    void DrawRewards(const QuestView& quest, float x, float y, float width);
 
     bool _showCompleted = false;
     std::optional<std::string> _selected;

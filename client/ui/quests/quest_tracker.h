@@ -17,8 +17,8 @@ public:
     /// A step's line: the mark of whether it is done, what to do, and how far it has come. Written into `buffer`.
     static std::string_view StepText(std::string& buffer, const QuestStepView& step);
 
-    /// A variant without a name of its own, such as "npc_guard_north", takes that of "npc_guard". May return `id`.
-    static std::string_view NpcName(std::string_view id);
+    /// A variant without a name of its own, such as "npc_guard_north", takes that of "npc_guard".
+    static const std::string& NpcName(std::string_view id);
 
     std::vector<QuestView> Quests;
 

@@ -32,7 +32,7 @@ public:
 
 private:
     struct ColumnContent {
-        std::span<const ItemView> Items;
+        std::span<const ItemView> Items{};
         std::string_view CaptionKey;
         bool Enabled = true;
         std::string_view EmptyKey;
@@ -40,7 +40,7 @@ private:
 
     void DrawBank(Rect window, std::int64_t gold, const Gui::Style& button, const SendFunction& send);
     /// Returns the height they took.
-    float DrawGifts(Rect area, const Gui::Style& button, const SendFunction& send);
+    float DrawGifts(Rect firstRow, const Gui::Style& button, const SendFunction& send);
     void DrawItems(Rect area, const InventoryView* inventory, const Gui::Style& button, const SendFunction& send);
     /// Returns the item whose button was pressed, or null.
     const ItemView* Column(Rect rect, const ColumnContent& content, const Gui::Style& button, float& scroll);

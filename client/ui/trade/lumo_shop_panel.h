@@ -6,6 +6,7 @@
 
 #include "base/text_fill.h"
 #include "platform/gui/style.h"
+#include "shared/definitions/enums.h"
 #include "shared/protocol/lumo_messages.h"
 
 namespace Tessaril::Client {
@@ -20,10 +21,14 @@ public:
 
     void Draw(float width, float height, const Gui::Style& button, const SendFunction& send);
 
+    /// In any letter case; `Common` for an unknown name.
+    static Rarity ParseRarity(std::string_view text);
+
 private:
     void DrawOffer(Rect row, const LumoOfferView& offer);
     void DrawPurchase(Rect rect, const LumoOfferView& offer, const Gui::Style& button, const SendFunction& send) const;
     void DrawLumos(Rect rect, std::int64_t amount);
+    std::string_view Name(const LumoOfferView& offer);
     std::string_view Note(const LumoOfferView& offer);
 
     std::optional<LumoShopView> _current;

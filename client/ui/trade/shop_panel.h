@@ -18,7 +18,7 @@ namespace Tessaril::Client {
 class ShopPanel {
 public:
     const std::optional<ShopView>& Current() const { return _current; }
-    /// A shop starts on its buy tab, unfiltered and at the top.
+    /// Shows the goods unfiltered and from the top. A newly opened shop starts on its buy tab.
     void SetCurrent(std::optional<ShopView> shop);
     bool Open() const { return _current.has_value(); }
 
@@ -42,8 +42,8 @@ private:
     void DrawTabs(Rect window, const Gui::Style& button);
     void ListGoods(std::optional<std::string_view> classId);
     void ListBackpack(const InventoryView* inventory);
-    /// Returns the height it took.
-    float DrawChips(Rect area);
+    /// False when the goods are too alike to need any.
+    bool DrawChips(Rect area);
     void FilterAndSort();
 
     void DrawRow(Rect rect, const Row& row, int level);

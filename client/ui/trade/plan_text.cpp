@@ -1,0 +1,33 @@
+#include "client/ui/trade/plan_text.h"
+
+#include "base/text_fill.h"
+#include "client/content/item_catalog.h"
+#include "client/content/l10n.h"
+#include "shared/rules/premium_plans.h"
+
+namespace Tessaril::Client::PlanText {
+
+std::string_view Name(PremiumPlan plan) {
+    const PremiumPlans::PlanRef benefits = PremiumPlans::Get(plan);
+    if (const std::string& name = benefits->NameFor(L10n::Locale()); !name.empty()) return name;
+
+    static Text::Buffer buffer;
+    const std::string_view key = buffer.Concat("ui.premium.plan.", benefits->Key);
+    if (const std::string& text = L10n::T(key); text != key) return text;
+    return benefits->NamePt.empty() ? benefits->Key : benefits->NamePt;
+}
+
+std::string_view Rewards(std::string& buffer, const GiftView& gift) {
+    buffer.clear();
+    for (const GiftReward& reward : gift.Rewards) {
+        if (!buffer.empty()) buffer += " · ";
+        if (reward.Kind == "gold") {
+            Text::AppendFilled(buffer, L10n::T("ui.gift.gold"), {reward.Quantity});
+        } else {
+            Text::AppendAll(buffer, {reward.Quantity, "× ", ItemCatalog::Name(reward.Ref)});
+        }
+    }
+    return buffer;
+}
+
+}  // namespace Tessaril::Client::PlanText
