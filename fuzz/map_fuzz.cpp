@@ -1,4 +1,4 @@
-// Loads a map from files that the input holds one after another, each ended by a form feed, and draws a part of it.
+// Loads a map from files that the input holds one after another, with form feeds between them, and draws a part of it.
 
 #include <array>
 #include <cstdint>

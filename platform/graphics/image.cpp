@@ -14,7 +14,9 @@ Image::Image(int width, int height, Color32 fill) {
     if (width == 0 || height == 0) return;
     _width = width;
     _height = height;
-    _pixels.assign(Index(0, height), fill);
+    // Zeroing becomes one memset, where a fill goes pixel by pixel; the large images all start transparent.
+    _pixels.resize(Index(0, height));
+    if (fill != Color32{}) std::ranges::fill(_pixels, fill);
 }
 
 Image& Image::operator=(Image&& other) noexcept {
