@@ -10,7 +10,6 @@
 #include "client/ui/common/window_text.h"
 #include "client/ui/quests/quest_tracker.h"
 #include "platform/gui/event.h"
-#include "platform/gui/scopes.h"
 
 namespace Tessaril::Client {
 namespace {
@@ -87,8 +86,13 @@ void QuestJournal::DrawTabs(Rect window, std::span<const QuestView> quests) {
 const QuestView& QuestJournal::Selected() {
     const auto found = std::ranges::find_if(_shown, [this](const QuestView* quest) { return quest->Id == _selected; });
     if (found != _shown.end()) return **found;
-    _selected = _shown.front()->Id;
+    Select(*_shown.front());
     return *_shown.front();
+}
+
+void QuestJournal::Select(const QuestView& quest) {
+    _selected = quest.Id;
+    _detailsScroll = 0;
 }
 
 void QuestJournal::DrawRow(Rect row, const QuestView& quest) {
@@ -97,17 +101,19 @@ void QuestJournal::DrawRow(Rect row, const QuestView& quest) {
     UiSkin::FitLabel(Inside(row, 14, 4, 268, 28), L10n::T(quest.NameKey), HeadingStyle(),
                      selected ? UiSkin::Gold : UiSkin::TextLight);
     UiSkin::FitLabel(Inside(row, 14, 28, 268, 22), Status(quest), SmallStyle(), StatusColor(quest));
-    if (Sound::Button(row)) _selected = quest.Id;
+    if (Sound::Button(row)) Select(quest);
 }
 
 void QuestJournal::DrawDetails(Rect box, const QuestView& quest) {
-    if (!Gui::IsRepaint()) return;
+    if (box.Empty()) return;
     Gui::Fill(box, InkColor.WithAlpha(0.55f));
-    const Gui::ClipScope clip(box);
-    const float x = box.X + 18;
-    const float width = box.Width - 36;
+    // A long quest, or a large interface scale, needs more room than the box has.
+    const TouchScroll::View view(box, _detailsScroll, _detailsHeight);
+    if (Gui::IsRepaint()) _detailsHeight = DrawQuest(quest, 18, 12, box.Width - 36);
+}
 
-    float y = Line(L10n::T(quest.NameKey), BoldText(24, Gui::Anchor::UpperLeft), UiSkin::Gold, x, box.Y + 12, width);
+float QuestJournal::DrawQuest(const QuestView& quest, float x, float y, float width) {
+    y = Line(L10n::T(quest.NameKey), BoldText(24, Gui::Anchor::UpperLeft), UiSkin::Gold, x, y, width);
     y = Line(Status(quest), SmallStyle(), StatusColor(quest), x, y, width);
     if (!quest.Giver.empty()) {
         y = Line(_text.Fill(L10n::T("ui.journal.giver"), QuestTracker::NpcName(quest.Giver)), SmallStyle(),
@@ -123,7 +129,7 @@ void QuestJournal::DrawDetails(Rect box, const QuestView& quest) {
     y = Line(L10n::T("ui.journal.steps"), HeadingStyle(), UiSkin::Gold, x, y, width);
     y = DrawSteps(quest, x + ListIndent, y, width - ListIndent) + 10;
     y = Line(L10n::T("ui.journal.rewards"), HeadingStyle(), UiSkin::Gold, x, y, width);
-    DrawRewards(quest, x + ListIndent, y, width - ListIndent);
+    return DrawRewards(quest, x + ListIndent, y, width - ListIndent);
 }
 
 float QuestJournal::DrawSteps(const QuestView& quest, float x, float y, float width) {
@@ -134,7 +140,7 @@ float QuestJournal::DrawSteps(const QuestView& quest, float x, float y, float wi
     return y;
 }
 
-void QuestJournal::DrawRewards(const QuestView& quest, float x, float y, float width) {
+float QuestJournal::DrawRewards(const QuestView& quest, float x, float y, float width) {
     const auto reward = [&](std::string_view text) { y = Line(text, SmallStyle(), UiSkin::TextLight, x, y, width); };
     const auto amount = [&](std::string_view key, std::int64_t value) {
         if (value <= 0) return;
@@ -148,6 +154,7 @@ void QuestJournal::DrawRewards(const QuestView& quest, float x, float y, float w
         reward(_text.Fill(item.Guaranteed ? "· {0}× {1}" : "· {0}× {1} {2}", item.Quantity,
                           ItemCatalog::Name(item.ItemId), L10n::T("ui.journal.chance")));
     }
+    return y;
 }
 
 }  // namespace Tessaril::Client

@@ -25,15 +25,20 @@ private:
     void DrawTabs(Rect window, std::span<const QuestView> quests);
     /// Falls back to the first quest of the tab, which must have one.
     const QuestView& Selected();
+    void Select(const QuestView& quest);
     void DrawRow(Rect row, const QuestView& quest);
     void DrawDetails(Rect box, const QuestView& quest);
-    /// Returns the top of the line after its last.
+
+    // Each of these returns the top of the line after its last.
+    float DrawQuest(const QuestView& quest, float x, float y, float width);
     float DrawSteps(const QuestView& quest, float x, float y, float width);
-    void DrawRewards(const QuestView& quest, float x, float y, float width);
+    float DrawRewards(const QuestView& quest, float x, float y, float width);
 
     bool _showCompleted = false;
     std::optional<std::string> _selected;
     float _scroll = 0;
+    float _detailsScroll = 0;
+    float _detailsHeight = 0;  ///< As last drawn.
 
     std::vector<const QuestView*> _shown;  ///< The quests of the tab, for the length of one pass.
     Text::Buffer _text;

@@ -114,6 +114,15 @@ TEST_F(QuestsTest, JournalFollowsAChangingLog) {
     EXPECT_EQ(CountKey("ui.journal.none_completed"), 1);
 }
 
+TEST_F(QuestsTest, TheEndOfALongQuestCanBeScrolledTo) {
+    Tracker.Quests = SampleLog();
+    Tracker.Quests[1].Steps.resize(10, {Kill, "rat", 1, 0});
+    ShowJournal();
+    EXPECT_FALSE(App.Shows("Wolf Pelt"));
+    App.Drag({800, 580}, {800, 200});
+    EXPECT_TRUE(App.Shows("Wolf Pelt"));
+}
+
 class DialogTest : public Testing::WindowFixture {
 protected:
     static constexpr std::int64_t Npc = 77;
