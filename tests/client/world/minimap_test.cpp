@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/content/content_store.h"
 #include "client/content/l10n.h"
 #include "client/kit/ui_skin.h"
 #include "client/world/map/map_view.h"
@@ -153,6 +154,17 @@ TEST_F(MinimapTest, AreaTitlesShowOnceTheirAreaIsKnown) {
     std::string spaced;
     MinimapArt::SpaceLetters(spaced, "aç d", false);
     EXPECT_EQ(spaced, "A\u2009Ç\u2009 \u2009D");
+}
+
+TEST_F(MinimapTest, WithoutAreasTheRegionsThatHaveANameAreLabelled) {
+    ContentStore::Store("Areas/lunaris.json", AsBytes("[]"), "");
+    ContentStore::Store("Locales/en/zz.json", AsBytes(R"({"region.lunaris_town": "Old Town"})"), "");
+    L10n::Load();
+    Enter(Testing::TownSquare);
+    Minimap.BigOpen = true;
+    App.Frame();
+    EXPECT_EQ(std::ranges::count(App.Texts(), "Old Town", &Gui::DrawnText::Text), 2) << "in the corner and on the map";
+    EXPECT_FALSE(App.Shows("region."));
 }
 
 TEST_F(MinimapTest, AMapWithoutAPictureShowsNothing) {
