@@ -46,6 +46,10 @@ void SpellBookPanel::Draw(float width, float height, std::string_view classId, i
                           std::span<const std::string> known, Hotbar& hotbar, bool premium, const Gui::Style& button) {
     if (!Open) return;
 
+    // The selection outlives a change of character, and must not put another's spell on this one's bar.
+    const auto learned = [known](const std::string& id) { return std::ranges::find(known, id) != known.end(); };
+    if (_selected && !learned(*_selected)) Deselect();
+
     const Rect window = Window::Centered(width, height, {900, 620});
     Window::DrawFrame(window, Inside(window, 30, 18, 400, 40), L10n::T("ui.spells.title"));
 
@@ -55,7 +59,7 @@ void SpellBookPanel::Draw(float width, float height, std::string_view classId, i
     }
     Rect row = Inside(window, 26, 70, 480, 62);
     for (const SpellInfo* spell : std::span(spells).first(std::min(spells.size(), MaxRows))) {
-        DrawRow(row, *spell, std::ranges::find(known, spell->Id) != known.end(), level, hotbar);
+        DrawRow(row, *spell, learned(spell->Id), level, hotbar);
         row.Y += 70;
     }
 

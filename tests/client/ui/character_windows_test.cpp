@@ -249,7 +249,9 @@ TEST_F(SpellBookWindow, IsReadable) {
     ExpectSurvivesTinyScreens();
 
     ClassId = "no_such_class";
+    Known.clear();
     App.Frame();
+    EXPECT_EQ(CountKey("ui.spells.help"), 1) << "another character's selection is dropped";
     EXPECT_EQ(CountKey("ui.spells.none"), 1);
     ExpectReadableEverywhere("spell-book-empty");
 }
