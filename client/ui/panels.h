@@ -8,7 +8,6 @@
 #include "client/ui/character/spell_book_panel.h"
 #include "client/ui/chat/chat_panel.h"
 #include "client/ui/collection/collection_panel.h"
-#include "client/ui/events/event_panel.h"
 #include "client/ui/hud/buff_bar.h"
 #include "client/ui/hud/tutorial.h"
 #include "client/ui/quests/dialog_panel.h"
@@ -18,7 +17,6 @@
 #include "client/ui/social/friends_panel.h"
 #include "client/ui/social/guild_panel.h"
 #include "client/ui/social/party_panel.h"
-#include "client/ui/support/support_panel.h"
 #include "client/ui/trade/depot_panel.h"
 #include "client/ui/trade/shop_panel.h"
 #include "client/ui/trade/travel_panel.h"
@@ -30,8 +28,6 @@ namespace Tessaril::Client {
 
 /// Every window and panel of the game, one of each for the whole run.
 struct Panels {
-    EventPanel Events;
-    SupportPanel Support;
     InventoryPanel Inventory;
     SettingsPanel Settings;
     CollectionPanel Collection;

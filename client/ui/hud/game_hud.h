@@ -1,36 +1,27 @@
 #pragma once
 
-#include <functional>
-#include <memory>
+#include <vector>
 
+#include "client/ui/hud/battle_list.h"
+#include "client/ui/hud/character_plate.h"
+#include "client/ui/hud/combat_mode_button.h"
+#include "client/ui/hud/dev_panel.h"
+#include "client/ui/hud/hud_hooks.h"  // IWYU pragma: export
+#include "client/ui/hud/item_windows.h"
+#include "client/ui/hud/target_frame.h"
+#include "client/ui/hud/world_overlay.h"
+#include "client/world/controls/target_aim.h"
 #include "platform/scene/handle.h"
-#include "shared/protocol/frame.h"
 
 namespace Tessaril::Client {
-
-class Notices;
-class PlayerState;
-class WorldView;
-struct Panels;
-struct SpellInfo;
-
-/// What the heads-up display asks of the application. The pause menu has closed before any of its three is called.
-struct HudHooks {
-    SendFunction Send;
-    std::function<void()> OpenSupport;
-    std::function<void()> SwitchCharacter;
-    std::function<void()> Logout;
-};
 
 /// Everything that is drawn over the world while playing, and the actions that its controls share with the keyboard.
 /// Outside a world it draws and does nothing.
 class GameHud {
 public:
-    /// From here on it also answers the events window's requests to show a place or the quests.
-    GameHud(PlayerState& player, Panels& panels, Notices& notices, HudHooks hooks);
+    GameHud(const PlayerState& player, Panels& panels, Notices& notices, HudHooks hooks);
     GameHud(const GameHud&) = delete;
     GameHud& operator=(const GameHud&) = delete;
-    ~GameHud();
 
     /// For each new world view. It also refreshes the attack range.
     void EnterWorld(WorldView& world);
@@ -42,19 +33,48 @@ public:
     /// After the inventory or the player info changed.
     void RefreshAttackRange();
 
-    /// Each does nothing when the slot or the backpack holds nothing fit.
+    // Each does nothing when the slot or the backpack holds nothing fit.
     void CastSlot(int slot);
     void UsePotion();
-    void UseManaPotion();
-    void UseFood();
+    void UseManaPotion() const;
+    void UseFood() const;
 
     // In screen pixels. `scale` is the interface scale.
     void DrawWorldOverlay(float scale);
-    void DrawAim(float scale);
+    void DrawAim(float scale) const;
 
     /// In virtual units: the display, every open window, the banner and the toasts. While `reconnecting` the world
     /// takes no input.
     void DrawHud(float width, float height, bool reconnecting);
+
+private:
+    void Cast(const SpellInfo& spell);
+    Rect Ui(Rect rect);
+
+    void DrawControls(const HudPass& hud);
+    void DrawNotices(const HudPass& hud);
+
+    const PlayerState& _player;
+    Panels& _panels;
+    Notices& _notices;
+    HudHooks _hooks;
+
+    Handle<WorldView> _world;
+    /// Of the last pass.
+    float _scale = 1;
+    /// What the display covered in the last layout pass, in screen pixels.
+    std::vector<Rect> _uiRects;
+    UiFunction _ui = [this](Rect rect) { return Ui(rect); };
+    Gui::Style _button;
+
+    TargetAim _aim;
+    WorldOverlay _overlay;
+    CharacterPlate _plate;
+    CombatModeButton _combatMode;
+    BattleList _battleList;
+    ItemWindows _itemWindows;
+    TargetFrame _targetFrame;
+    DevPanel _devPanel;
 };
 
 }  // namespace Tessaril::Client

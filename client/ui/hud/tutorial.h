@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "client/ui/common/ui_function.h"
 #include "shared/world/position.h"
 
 namespace Tessaril::Client {
@@ -40,12 +41,14 @@ public:
     void AnchorFirst(Step step, Rect rect);
     void Want(Step step, bool condition);
 
-    void Draw(float width, float height, bool blocked);
+    /// Before any other control of the pass: the link lies over buttons, which would take its presses.
+    void HandleSkipLink();
+    void Draw(float width, float height, bool blocked, const UiFunction& ui);
 
 private:
     bool CanShow(Step step) const;
     void ChooseStep();
-    void DrawHint(Step step, Rect anchor, float width, float height);
+    void DrawHint(Step step, float width, float height, const UiFunction& ui);
     void Save() const;
 
     std::optional<std::string> _key;
@@ -55,6 +58,7 @@ private:
     std::bitset<StepCount> _wanted;
     std::optional<Step> _showing;
     float _shownAt = 0;
+    std::optional<Rect> _skipLink;  ///< Where the last pass showed it.
     std::optional<Position> _lastTile;
     int _tileChanges = 0;
 };

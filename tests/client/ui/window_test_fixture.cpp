@@ -12,6 +12,7 @@
 #include "client/kit/skin_styles.h"
 #include "platform/app/screen.h"
 #include "platform/gui/gui.h"
+#include "platform/scene/camera.h"
 
 namespace Tessaril::Testing {
 namespace {
@@ -64,7 +65,7 @@ void WindowFixture::Start() {
     App.OnStep(MultiTouch::Track);
     App.OnInterface([this] {
         const Gui::ScaleScope scaled(Scale());
-        Gui::Fill({0, 0, Width(), Height()}, {0.2f, 0.3f, 0.2f});
+        if (!Camera::Main()) Gui::Fill({0, 0, Width(), Height()}, {0.2f, 0.3f, 0.2f});
         UiRects.clear();
         if (_draw) _draw();
     });

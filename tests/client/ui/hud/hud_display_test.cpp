@@ -1,0 +1,290 @@
+#include <algorithm>
+#include <limits>
+
+#include "client/content/spell_catalog.h"
+#include "platform/app/time.h"
+#include "platform/storage/preferences.h"
+#include "tests/client/ui/hud/hud_fixture.h"
+
+namespace Tessaril::Testing {
+namespace {
+
+using namespace Client;
+
+constexpr Vec2 FirstStatusIcon{564, 586};
+
+class HudDisplay : public HudFixture {
+protected:
+    /// The lines of the picture that begin with `start`, from the top.
+    std::vector<std::string> Lines(std::string_view start) const {
+        std::vector<Gui::DrawnText> texts(App.Texts().begin(), App.Texts().end());
+        std::ranges::stable_sort(texts, {}, [](const Gui::DrawnText& text) { return text.Area.Y; });
+        std::vector<std::string> lines;
+        for (const Gui::DrawnText& text : texts) {
+            if (text.Text.starts_with(start)) lines.push_back(text.Text);
+        }
+        return lines;
+    }
+
+    /// A fight outside the town's gate, with every piece of the display up.
+    void StageFight() {
+        Travel(OutsideTheGate);
+        Spawn(WolfAt, 2, 3, 1);
+        Spawn(WolfAt, 3, -3, 2);
+        EntityView& rival = Spawn(PlayerAt, 4, 1, -2);
+        rival.Skull = Skull::Aggressor;
+        rival.GuildTag = "MOON";
+        rival.ChatText = "Anyone for the wolves by the old stone circle?";
+        rival.ChatAt = Time::Now();
+        World->Mode = CombatMode::Combat;
+        World->SetTarget(&rival);
+        World.Receive(CombatMessages::Damage(2, SelfId, 37, 40, 100));
+        World->ShowXpGain(1250);
+
+        Player.Info->Premium = true;
+        Player.Info->Plan = PremiumPlan::Meia;
+        Player.OnPvpStatus({CombatMode::Combat, CombatMode::Aggressive, 10, Skull::Murderer, 60, 8});
+        Player.OnFoodStatus({"bread", 20, 125'000});
+        Player.OnSpellCast(*SpellCatalog::Get("heal_light"));
+        Player.NearbyLoot = {{"gold", 12}, {"potion_health_small", 2}, {"sword_rusty", 1, Rarity::Uncommon}};
+        Panels->Buffs.OnStatus({{"iron_skin", 20'000, {{"defense", 12}}}, {"web", 9000, {{"moveSpeed", -0.2}}}});
+        App.Advance(0.25);
+    }
+};
+
+using Strings = std::vector<std::string>;
+
+TEST_F(HudDisplay, EveryPieceIsReadable) {
+    Travel(TownSquare);
+    World.Spawn(CorpseAt(20, Near(1, 1)));
+    GameSettings::SetShowDebugLine(true);
+    Notices.ShowBanner("The server restarts in five minutes. Find a safe place, and finish your trades.");
+    Notices.ShowDeath();
+    Tap(200, 96);
+    EXPECT_TRUE(App.Shows(L10n::T("ui.xp.detail", "1,200", "3,000", "1,800", 13, "5,200")));
+    ExpectReadableEverywhere("hud-town");
+
+    Notices = {};
+    Panels->Loot = {20, "monster.forest_wolf.name", std::vector<LootItem>(7, {"wolf_pelt", 12, Rarity::Rare})};
+    ExpectReadableEverywhere("hud-loot");
+    Panels->ConfirmAggressive = true;
+    Panels->Loot.reset();
+    ExpectReadableEverywhere("hud-confirm");
+    Panels->ConfirmAggressive = false;
+    Player.Info->SubclassOptions = {"mage_necromancer", "mage_druid"};
+    ExpectReadableEverywhere("hud-subclass");
+    Panels->SubclassLater = true;
+
+    StageFight();
+    App.Tap(FirstStatusIcon);
+    ExpectReadableEverywhere("hud-fight");
+}
+
+TEST_F(HudDisplay, NothingFromTheServerBreaksIt) {
+    constexpr auto Most = std::numeric_limits<std::int64_t>::max();
+    constexpr int MostInt = std::numeric_limits<int>::max();
+    const std::string endless(60'000, 'W');
+    EntityView& stranger = Spawn(PlayerAt, 2, 1, 0);
+    stranger.Name = stranger.ChatText = World->Self().Name = endless;
+    stranger.ChatAt = Time::Now();
+    stranger.Skull = Skull{200};
+    World->Mode = CombatMode::Aggressive;
+    World->SetTarget(&stranger);
+
+    Player.Stats = {MostInt, Most, -Most, -Most, MostInt, 0, -MostInt, MostInt, -Most};
+    Player.Info = {endless, {}, Strings(255, endless), true, PremiumPlan{77}};
+    Player.Inventory->BackpackSlots = 255;
+    Player.OnPvpStatus({.Mode = CombatMode{9}, .PendingMode = CombatMode{9}});
+    Player.NearbyLoot.assign(255, {endless, MostInt, Rarity{99}});
+    Panels->Buffs.OnStatus({{endless, MostInt, {{endless, 1e300}}}});
+    Notices.Toast(endless);
+    Notices.ShowBanner(endless);
+    App.Tap(FirstStatusIcon);
+    Tap(300, 96);
+
+    EXPECT_TRUE(ShowsKey("ui.common.unknown"));
+    EXPECT_TRUE(App.Shows(L10n::T("ui.xp.bar", 100, 0)));
+    Panels->MenuOpen = Panels->DevOpen = true;
+    ExpectSurvivesTinyScreens();
+}
+
+TEST_F(HudDisplay, CrowdedNamesMoveUpOrGiveWayToTheTarget) {
+    for (const int id : {2, 3, 4}) Spawn(PlayerAt, id, 4, 0).Name = Text::Concat("Twin", id);
+    App.Frame();
+    EXPECT_EQ(Lines("Twin"), (Strings{"Twin3", "Twin2"}));
+
+    World->SetTarget(World->Entities().Find(4));
+    App.Frame();
+    EXPECT_EQ(Lines("Twin"), (Strings{"Twin4", "Twin2", "Twin4"})) << "the first is in the target frame";
+
+    GameSettings::SetShowNames(false);
+    App.Frame();
+    EXPECT_EQ(Lines("Twin"), Strings{"Twin4"});
+}
+
+TEST_F(HudDisplay, BubblesFadeAndDamageNumbersCanBeHidden) {
+    EntityView& speaker = Spawn(PlayerAt, 2, 2, 0);
+    speaker.ChatText = "Well met";
+    speaker.ChatAt = Time::Now();
+    App.Advance(5.5);
+    EXPECT_NEAR(App.FindText("Well met").value().Tint.A, 0.5f, 0.01f);
+    App.Advance(0.6);
+    EXPECT_FALSE(App.Shows("Well met"));
+
+    World.Receive(CombatMessages::Damage(2, SelfId, 77, 23, 100));
+    World.Receive(CombatMessages::Effect(EffectKind::Dodge, 2));
+    App.Frame();
+    EXPECT_TRUE(App.Shows("77"));
+    GameSettings::SetShowDamageNumbers(false);
+    App.Frame();
+    EXPECT_FALSE(App.Shows("77"));
+    EXPECT_TRUE(ShowsKey("ui.game.dodge"));
+}
+
+TEST_F(HudDisplay, ExitsAreMarkedOnlyNearby) {
+    App.Resize(2400, 1080);
+    Travel({572, 546});
+    EXPECT_TRUE(ShowsKey("ui.exit.down"));
+
+    const auto marked = [this](int tilesAway) {
+        Hud->EnterWorld(World.EnterSketch({"@" + std::string(tilesAway - 1, '.') + "X"}));
+        App.Resize(4000, 720);
+        return ShowsKey("ui.exit.up");
+    };
+    EXPECT_TRUE(marked(14));
+    EXPECT_FALSE(marked(15));
+}
+
+TEST_F(HudDisplay, ToastsQueueAndExpire) {
+    for (const char* text : {"toast 1", "toast 2", "toast 3", "toast 4", "toast 5"}) Notices.Toast(text);
+    App.Advance(3);
+    Notices.Toast("toast 5");
+    App.Frame();
+    EXPECT_EQ(Lines("toast"), (Strings{"toast 2", "toast 3", "toast 4", "toast 5"}));
+    App.Advance(1.1);
+    EXPECT_EQ(Lines("toast"), Strings{"toast 5"});
+
+    Panels->Chat.OpenInput();
+    App.Frame();
+    EXPECT_LT(App.FindText("toast 5").value().Area.Bottom(), Panels->Chat.Top());
+}
+
+TEST_F(HudDisplay, BannerDeathAndFadeGoByThemselves) {
+    EXPECT_FALSE(ShowsKey("ui.game.died"));
+    const auto joystick = [this] { return App.Pixel(126, 593); };
+    const Color32 lit = joystick();
+    Notices.ShowBanner("Hear ye");
+    Notices.ShowDeath();
+    Notices.StartFade(2);
+
+    App.Advance(0.35);
+    EXPECT_EQ(joystick(), (Color32{0, 0, 0, 255}));
+    App.Advance(0.85);
+    EXPECT_NEAR(joystick().G, lit.G / 2.0, 1.5);
+    EXPECT_TRUE(ShowsKey("ui.game.died"));
+    App.Advance(5.7);
+    EXPECT_EQ(joystick(), lit);
+    EXPECT_FALSE(ShowsKey("ui.game.died"));
+    EXPECT_EQ(App.FindText("Hear ye").value().Tint.A, 1);
+    App.Advance(1.2);
+    EXPECT_FALSE(App.Shows("Hear ye"));
+}
+
+TEST_F(HudDisplay, AHeldStatusIconExplainsItself) {
+    Panels->Buffs.OnStatus({{"web", 65'000, {{"moveSpeed", -0.2}, {"attack", 4.5}}}, {"gift", 1500}});
+    App.Frame();
+    EXPECT_TRUE(App.FindText("1:05") && App.FindText("2 s"));
+
+    App.Press(FirstStatusIcon);
+    App.Advance(5.1);
+    EXPECT_EQ(Panels->Buffs.Count(false), 1);
+    EXPECT_TRUE(ShowsKey("ui.buff.slowed"));
+    EXPECT_TRUE(App.Shows(Text::Concat(L10n::T("ui.stat.moveSpeed"), " −20%\n", L10n::T("ui.stat.attack"), " +4\n",
+                                       L10n::T("ui.buff.left", "1 min"))));
+    App.Release();
+    App.Advance(1.4);
+    EXPECT_TRUE(ShowsKey("ui.buff.slowed"));
+    App.Advance(0.2);
+    EXPECT_FALSE(ShowsKey("ui.buff.slowed"));
+}
+
+class TutorialHints : public HudFixture {
+protected:
+    static constexpr std::string_view Key = "tutorial.host.1.Hero1";
+
+    static std::string Stored() { return Preferences::GetString(Key, "nothing"); }
+
+    /// The step whose hint shows after a frame, or "".
+    std::string Hint() {
+        App.Frame();
+        for (const char* step : {"move", "potion", "attack", "loot", "spell", "bag"}) {
+            if (ShowsKey(Text::Concat("tutorial.", step))) return step;
+        }
+        return "";
+    }
+
+    void Walk(int tiles) {
+        for (int step = 0; step < tiles; ++step) {
+            World.Receive(WorldMessages::EntityMove(SelfId, Near(0, 1), Direction::South, 0));
+            App.Frame();
+        }
+    }
+};
+
+TEST_F(TutorialHints, LeadThroughEveryStep) {
+    Panels->Tutorial.Begin(Key, 1);
+    EXPECT_EQ(Hint(), "move");
+    EXPECT_EQ(Stored(), "");
+    ExpectReadableEverywhere("hud-hint-move");
+    Spawn(WolfAt, 2, 1, 4);
+    Walk(3);
+    EXPECT_EQ(Hint(), "move");
+    Walk(1);
+    EXPECT_EQ(Hint(), "attack");
+
+    Player.Stats.Hp = 100;
+    EXPECT_EQ(Hint(), "attack") << "a hint stays until it is done";
+    World.Receive(CombatMessages::Damage(2, SelfId, 10, 90, 100));
+    EXPECT_EQ(Hint(), "potion");
+    App.Tap(PotionButton);
+    EXPECT_EQ(Hint(), "spell");
+    App.Tap(SpellSlot(0));
+    EXPECT_EQ(Stored(), "Move,Attack,Potion,Spell");
+
+    RestartGame();
+    Panels->Tutorial.Begin(Key, 5);
+    EXPECT_EQ(Hint(), "");
+    World.Spawn(CorpseAt(20, Near(1, 0)));
+    EXPECT_EQ(Hint(), "loot");
+    App.Tap(LootButton);
+    EXPECT_EQ(Hint(), "bag");
+    ExpectReadableEverywhere("hud-hint-bag");
+
+    Panels->MenuOpen = true;
+    EXPECT_EQ(Hint(), "");
+    Panels->MenuOpen = false;
+    App.Tap(TopButton(1));
+    EXPECT_EQ(Stored(), "all");
+}
+
+TEST_F(TutorialHints, TheSkipLinkWorksWhereItLiesOverButtons) {
+    Preferences::SetString(Key, "Move,Dance,Move");
+    Panels->Tutorial.Begin(Key, 1);
+    EXPECT_EQ(Stored(), "Move");
+    Spawn(WolfAt, 2, 1, 0);
+    EXPECT_EQ(Hint(), "attack");
+
+    TapKey("tutorial.skip");
+    EXPECT_EQ(Hint(), "");
+    EXPECT_EQ(Stored(), "all");
+    EXPECT_EQ(Sent(), Frames{});
+}
+
+TEST_F(TutorialHints, AVeteranNeverSeesThem) {
+    Panels->Tutorial.Begin(Key, 3);
+    EXPECT_EQ(Hint(), "");
+    EXPECT_EQ(Stored(), "all");
+}
+
+}  // namespace
+}  // namespace Tessaril::Testing
