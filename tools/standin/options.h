@@ -22,6 +22,10 @@ struct Options {
     bool Event = false;
     /// The priest opens a dialogue when a character first enters the world.
     bool Greeting = false;
+    /// New characters have a premium plan, and with it a mount and an outfit to try.
+    bool Premium = false;
+    /// The staff answers every support ticket after a few seconds.
+    bool Staff = false;
     /// Keeps every request and message for `Server::Requests` and `Server::Received`.
     bool Record = true;
     /// Gets the codes that a real service would mail, and who comes and goes. Called on any thread.

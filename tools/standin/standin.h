@@ -14,18 +14,10 @@
 #include "shared/rules/plan_benefits.h"
 #include "shared/world/position.h"
 #include "tools/standin/http_exchange.h"
+#include "tools/standin/names.h"
 #include "tools/standin/options.h"
 
 namespace Tessaril::StandIn {
-
-inline constexpr int WorldId = 1;
-inline constexpr std::string_view WorldName = "Lunaris";
-inline constexpr std::string_view StartingMap = "lunaris";
-
-/// The ready-made player.
-inline constexpr std::string_view DemoEmail = "demo@example.test";
-inline constexpr std::string_view DemoPassword = "moonlight";
-inline constexpr std::string_view DemoName = "Aria";
 
 struct NewCharacter {
     std::string Name{DemoName};
@@ -81,7 +73,8 @@ public:
     /// Publishes the client id, and accepts an e-mail address as the ID token of its owner.
     void EnableGoogle(std::string_view clientId);
 
-    // Requests. A route is a path, in which "*" stands for one segment, optionally after a method:
+    // Requests. A route is a path, in which "*" stands for one segment and a final "**" for the rest, optionally
+    // after a method:
     // "/worlds", "POST /characters", "/characters/*/play".
     /// Answers in the service's place, until `Restore`. The latest override that matches wins.
     void Override(std::string_view route, Reply reply);

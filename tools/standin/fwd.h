@@ -1,0 +1,7 @@
+#pragma once
+
+#include "base/fwd.h"
+
+namespace Tessaril::StandIn {
+using namespace Shared;
+}
