@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "base/number_format.h"
+#include "shared/rules/guild_rules.h"
 #include "tools/standin/standin.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr std::string_view Usage =
     R"(Usage: tessaril-standin [--port N] [--demo] [--plain] [--trace]
 Plays the account, content and support services and the game server on this machine, and keeps nothing.
   --port N  of the services, 5070 unless given; 0 takes a free one
-  --demo    adds a ready-made account with a character
+  --demo    adds a ready-made account with a character, which is a veteran unless --plain is given
   --plain   a quiet world: no monsters, event, greeting, premium plan or staff
   --trace   prints every step
 )";
@@ -56,6 +57,12 @@ void PrintLine(std::string_view line) {
     std::fflush(stdout);
 }
 
+/// Far enough along to choose a subclass and to found a guild.
+void MakeVeteran(StandIn::CharacterState& state) {
+    state.Level = Shared::GuildRules::CreateLevel;
+    state.Gold += Shared::GuildRules::CreateCost;
+}
+
 void Run(const Settings& settings) {
     // Blocked before any thread starts, so that they all leave these signals to this one.
     sigset_t stopSignals;
@@ -75,7 +82,10 @@ void Run(const Settings& settings) {
                             .Record = false,
                             .Print = PrintLine,
                             .Trace = settings.Trace});
-    if (settings.Demo) server.AddCharacter();
+    if (settings.Demo) {
+        const std::int64_t character = server.AddCharacter();
+        if (lively) server.Edit(character, MakeVeteran);
+    }
 
     PrintLine("Listening on " + server.Url());
     PrintLine("Sign in with any e-mail and a password of 8 characters or more: the first sign-in makes the account.");

@@ -6,12 +6,14 @@
 
 namespace Tessaril::StandIn {
 
+/// assets/ beside the executable.
+std::string ShippedAssetFolder();
+
 /// The defaults suit a test: free ports, a clock that stands still, and a world in which nothing happens unasked.
 struct Options {
     /// Of the account, content and support services; 0 takes a free port. The game server always takes a free one.
     int Port = 0;
-    /// When empty: assets/ beside the executable.
-    std::string AssetFolder{};
+    std::string AssetFolder = ShippedAssetFolder();
     /// The game clock follows the real one. Otherwise only `Server::Advance` moves it.
     bool RealTime = false;
     /// Refuses steps, spells and potions that come too early by the game clock.

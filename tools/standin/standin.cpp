@@ -1,6 +1,5 @@
 #include "tools/standin/standin.h"
 
-#include <filesystem>
 #include <thread>
 
 #include "base/numbers.h"
@@ -25,13 +24,6 @@ namespace {
 
 /// After a longer stall, such as a suspended machine, the game goes on rather than catching up.
 constexpr std::int64_t LongestCatchUpMs = 1000;
-
-Options WithAssetFolder(Options options) {
-    if (options.AssetFolder.empty()) {
-        options.AssetFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
-    }
-    return options;
-}
 
 Player& Character(Realm& realm, EntityId id) {
     if (Player* player = Lookup(realm.Players, id)) return *player;
@@ -58,7 +50,7 @@ CharacterState StateOf(const Realm& realm, const Player& player) {
 
 /// One mutex guards it all: the game, the services and what the tests have asked for.
 struct Server::Parts {
-    explicit Parts(Options options) : Realm(WithAssetFolder(std::move(options))) {
+    explicit Parts(Options options) : Realm(std::move(options)) {
         if (Realm.Options.Monsters) Monsters::Populate(Realm);
 
         Listener.PacketReceived().Add(
