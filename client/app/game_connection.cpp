@@ -250,8 +250,8 @@ void GameConnection::PingWhenDue() {
     Send(NewPing());
 }
 
-void GameConnection::OnPong() {
-    _pingMs = static_cast<float>(DateTime::UtcNow().Ticks() - _pingSentAt) / DateTime::TicksPerMillisecond;
+float GameConnection::PingAgeMs() const {
+    return static_cast<float>(DateTime::UtcNow().Ticks() - _pingSentAt) / DateTime::TicksPerMillisecond;
 }
 
 void GameConnection::OnPaused(bool paused) {
@@ -260,8 +260,7 @@ void GameConnection::OnPaused(bool paused) {
         StartBackgroundPing();
     } else {
         _nextPing = 0;
-        // The frame's clock still shows the moment of pausing.
-        _lastServerPacketAt = static_cast<float>(Time::Real());
+        _lastServerPacketAt = Time::Unscaled();
     }
 }
 

@@ -35,6 +35,10 @@ public:
 
     /// Drops the frame unless connected.
     void Send(Frame frame);
+    /// `Send`, for the world and the windows.
+    SendFunction Sender() {
+        return [this](Frame frame) { Send(std::move(frame)); };
+    }
 
     /// Asks the server first, which refuses during a fight.
     void RequestExit(ExitAction action);
@@ -45,8 +49,8 @@ public:
 
     bool Reconnecting() const { return _reconnection.has_value(); }
     int ReconnectSecondsLeft() const;
-    /// The last round trip; 0 before the first.
-    float PingMs() const { return _pingMs; }
+    /// The time since the last ping went out.
+    float PingAgeMs() const;
 
     // A frame, in this order.
 
@@ -59,7 +63,6 @@ public:
 
     // What the server said.
 
-    void OnPong();
     /// The world was entered.
     void ReconnectDone();
     /// True when an exit was waiting for this answer and has been refused.
@@ -109,7 +112,6 @@ private:
     float _exitAskedAt = 0;
 
     std::atomic<std::int64_t> _pingSentAt = 0;  // UTC ticks; the background ping writes it too.
-    float _pingMs = 0;
     ExitAction _exitPending = ExitAction::None;
     ExitAction _exitReady = ExitAction::None;
 

@@ -133,6 +133,10 @@ bool IsEditing(std::string_view id) {
     return State().Keyboard && State().ActiveId == id;
 }
 
+bool AnyHasKeyboard() {
+    return Gui::AnyFieldHasFocus() || (State().Keyboard && State().Keyboard.Status() == KeyboardStatus::Visible);
+}
+
 void DrawEditingOverlay() {
     Editing& editing = State();
     if (!editing.Preview && !editing.Keyboard) return;

@@ -44,6 +44,9 @@ void ReleaseAny();
 /// Whether `id` owns the on-screen keyboard.
 bool IsEditing(std::string_view id);
 
+/// Whether keys now go into a field, of either kind.
+bool AnyHasKeyboard();
+
 /// Shows what is being typed at the top of the screen, where the keyboard does not cover it. Last in every pass.
 void DrawEditingOverlay();
 

@@ -316,4 +316,8 @@ bool HasFocus(std::string_view name) {
     return focus && focus->Name == name;
 }
 
+bool AnyFieldHasFocus() {
+    return Context::Current().Focus.has_value();
+}
+
 }  // namespace Tessaril::Platform::Gui

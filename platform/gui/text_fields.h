@@ -21,5 +21,6 @@ bool TextArea(Rect rect, std::string_view name, std::string& value, int maxLengt
 void Focus(std::string_view name);
 void ClearFocus();
 bool HasFocus(std::string_view name);
+bool AnyFieldHasFocus();
 
 }  // namespace Tessaril::Platform::Gui

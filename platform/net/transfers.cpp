@@ -49,6 +49,8 @@ public:
         ResumeEnded(start);
     }
 
+    bool Idle() const { return _running.empty(); }
+
 private:
     struct Entry {
         CURL* Transfer;
@@ -112,6 +114,10 @@ Task<bool> Transfers::Run(const Handle& transfer, Lane lane, double timeoutSecon
     std::shared_ptr<Pool>& pool = queued ? _queued : _immediate;
     if (!pool) pool = std::make_shared<Pool>(queued ? MaxConnectionsPerHost : Unlimited);
     return Pool::Run(pool, transfer.get(), timeoutSeconds);
+}
+
+bool Transfers::Idle() const {
+    return (!_queued || _queued->Idle()) && (!_immediate || _immediate->Idle());
 }
 
 void Transfers::Poll() {

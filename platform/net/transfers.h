@@ -29,6 +29,9 @@ public:
     /// Moves what data it can, and resumes the tasks whose transfers have ended.
     void Poll();
 
+    /// Whether no transfer is under way.
+    bool Idle() const;
+
 private:
     class Pool;
 

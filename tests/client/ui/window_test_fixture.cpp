@@ -116,8 +116,8 @@ int WindowFixture::CountKey(std::string_view key) const {
     return static_cast<int>(Showing(key).size());
 }
 
-void WindowFixture::ExpectReadable() const {
-    for (const Gui::DrawnText& drawn : App.Texts()) {
+void ExpectReadable(const TestApp& app) {
+    for (const Gui::DrawnText& drawn : app.Texts()) {
         EXPECT_FALSE(drawn.Overflows || WasShortened(drawn.Text)) << "No room for: " << drawn.Text;
         EXPECT_FALSE(HasRawKey(drawn.Text) || drawn.Text.find("{0}") != std::string::npos) << "Raw: " << drawn.Text;
     }

@@ -14,6 +14,9 @@
 
 namespace Tessaril::Testing {
 
+/// No text is cut off, sticks out, had to be shortened with "…", or shows a raw key or placeholder.
+void ExpectReadable(const TestApp& app);
+
 /// Drives one window alone, on the shipped content and in English. At the default 1280 x 720 a virtual unit is a pixel.
 class WindowFixture : public testing::Test {
 protected:
@@ -39,8 +42,7 @@ protected:
     /// The frames sent since the last call.
     Frames TakeSent() { return std::exchange(_sent, {}); }
 
-    /// No text is cut off, sticks out, had to be shortened with "…", or shows a raw key or placeholder.
-    void ExpectReadable() const;
+    void ExpectReadable() const { Testing::ExpectReadable(App); }
     /// `ExpectReadable` in the three languages, at 1280 x 720 and 2400 x 1080. When TESSARIL_PICTURES names a folder,
     /// each picture is saved there as `name`-locale-height.png.
     void ExpectReadableEverywhere(std::string_view name);
