@@ -20,7 +20,7 @@ Plays the account, content and support services and the game server on this mach
   --port N  of the services, 5070 unless given; 0 takes a free one
   --demo    adds a ready-made account with a character, which is a veteran unless --plain is given
   --plain   a quiet world: no monsters, event, greeting, premium plan or staff
-  --trace   prints every step
+  --trace   prints every request and step
 )";
 
 struct Settings {

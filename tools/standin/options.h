@@ -32,7 +32,7 @@ struct Options {
     bool Record = true;
     /// Gets the codes that a real service would mail, and who comes and goes. Called on any thread.
     std::function<void(std::string_view line)> Print{};
-    /// `Print` also gets every step.
+    /// `Print` also gets every request and step.
     bool Trace = false;
 };
 

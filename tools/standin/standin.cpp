@@ -87,6 +87,7 @@ struct Server::Parts {
     Reply Serve(const Request& request) {
         std::unique_lock lock(Mutex);
         if (Realm.Options.Record) Requests.push_back(request);
+        if (Realm.Options.Trace) Realm.Print(request.Method + " " + request.Path);
         const std::optional<Reply> override = Faults.Apply(request, lock);
         return override ? *override : Router.Serve(request);
     }

@@ -1,0 +1,110 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "client/content/l10n.h"
+#include "platform/app/launch.h"
+#include "platform/graphics/image_codec.h"
+#include "platform/storage/preferences.h"
+#include "tests/client/app/test_game.h"
+#include "tests/e2e/process.h"
+
+namespace Tessaril::Testing {
+namespace {
+
+using namespace Client;
+
+std::vector<std::string> GameEnvironment(const TempFolder& home, const std::string& display) {
+    return {display,
+            "WAYLAND_DISPLAY",
+            "SDL_VIDEODRIVER",
+            "LANG=en_US.UTF-8",
+            "LANGUAGE",
+            "ALSOFT_DRIVERS=null",
+            "XDG_DATA_HOME=" + home.Path(),
+            "XDG_RUNTIME_DIR=" + home.Path(),
+            "LSAN_OPTIONS=print_suppressions=0:suppressions=" TESSARIL_LEAK_SUPPRESSIONS};
+}
+
+/// Where to click, learnt by going the same way in-process.
+struct Route {
+    Vec2 Password;
+    Vec2 World;
+    Vec2 Play;
+    Position Start;
+};
+
+Route Rehearse() {
+    TestGame game({.Debug = DescribeApp({}).IsDebug});
+    Route route{.Start = game.Server.State(game.Server.AddCharacter()).Position};
+    game.WaitFor(AppScreen::Login);
+    route.Password = game.FieldUnder("ui.login.password");
+    game.SignIn();
+    route.World = game.FindText(StandIn::WorldName).value().Bounds.Center();
+    game.ChooseWorld();
+    route.Play = game.FindText(L10n::T("ui.characters.play")).value().Bounds.Center();
+    return route;
+}
+
+/// A copy of the game that knows `server`, for a player who has signed in before.
+std::string Install(const TempFolder& home, std::string_view server) {
+    std::filesystem::copy_file(TESSARIL_PROGRAM, home / "tessaril");
+    LinkAssets(DescribeApp({}).AssetFolder, home / "assets", server);
+
+    const TestApp earlierRun({.DataFolder = home / "Tessaril"});
+    Preferences::SetString("email", StandIn::DemoEmail);
+    return home / "tessaril";
+}
+
+TEST(Program, SignsInEntersTheWorldAndWalks) {
+    const Route route = Rehearse();
+
+    Process server({TESSARIL_STANDIN, "--port", "0", "--demo", "--plain", "--trace"});
+    Process screen(
+        {"sh", "-c", "exec Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>&1 >/dev/null 2>&1"});
+    const std::string display = "DISPLAY=:" + screen.WaitFor("");
+
+    const TempFolder home;
+    Process game({Install(home, server.WaitFor("Listening on ")), "-screenSize", "1280x720"},
+                 GameEnvironment(home, display));
+
+    const auto xdotool = [&](const std::string& commands) {
+        if (!game.Running()) throw std::runtime_error("The game has ended:\n" + game.Output());
+        Process({"sh", "-c", "exec xdotool " + commands}, {display}).Wait();
+    };
+    const auto click = [&](Vec2 at) {
+        xdotool(Text::Fill("mousemove {0} {1} click 1", RoundToInt(at.X), RoundToInt(at.Y)));
+    };
+
+    // A slow machine may miss input, so each step is repeated until the server has seen its effect.
+    server.WaitFor("GET /client/version");
+    xdotool("search --sync --onlyvisible --name Tessaril windowfocus");
+    server.WaitFor("GET /worlds", [&] {
+        click(route.Password);
+        xdotool("sleep 0.2 key ctrl+a");
+        xdotool(Text::Concat("type ", StandIn::DemoPassword));
+        xdotool("key Return");
+    });
+    server.WaitFor("GET /characters", [&] { click(route.World); });
+    server.WaitFor("Aria enters the world", [&] { click(route.Play); });
+    const std::string step = server.WaitFor("Aria steps to ", [&] { xdotool("keydown d sleep 0.1 keyup d"); });
+    EXPECT_EQ(step, (Position{route.Start.X + 1, route.Start.Y, route.Start.Z}.ToString()));
+
+    EXPECT_EQ(game.Terminate(), 0) << game.Output();
+    server.WaitFor("Aria leaves the world");
+    EXPECT_EQ(server.Terminate(), 0) << server.Output();
+}
+
+TEST(Program, SavesAPreviewWithoutADisplay) {
+    const TempFolder home;
+    const std::string picture = home / "inventory.png";
+    Process game({TESSARIL_PROGRAM, "-uiPreview", "inventory", "-previewOut", picture, "-screenSize", "800x360"},
+                 GameEnvironment(home, "DISPLAY"));
+
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_EQ(DecodeImage(Files::ReadBytes(picture)).value().Width(), 800);
+}
+
+}  // namespace
+}  // namespace Tessaril::Testing
