@@ -26,7 +26,7 @@ std::optional<std::string> ReadClientId(const Json& body) {
 }  // namespace
 
 void GoogleConfig::UpdateGoogleConfig() {
-    if (_session.Screen != AppScreen::Login || _loading || !GoogleSignInAndroid::Supported()) return;
+    if (_session.Screen != AppScreen::Login || Loading() || !GoogleSignInAndroid::Supported()) return;
 
     // An address that is still being typed is not asked.
     const std::string_view server = Text::Trim(_session.Server);

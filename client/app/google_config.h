@@ -22,6 +22,7 @@ public:
     /// Whether the sign-in screen offers the button.
     bool GoogleAvailable() const;
     const std::optional<std::string>& ClientId() const { return _clientId; }
+    bool Loading() const { return _loading; }
 
     /// Hides the button for as long as the server stays the same.
     void Disable() { _clientId.reset(); }

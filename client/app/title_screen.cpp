@@ -50,8 +50,8 @@ void TitleScreen::DrawAccountPanel(float width, float height, float top) {
     _screens.Draw(Inside(panel, 30, 24, panel.Width - 60, panel.Height - 44), _settings.Open);
 
     if (_session.Message.empty()) return;
-    UiSkin::OutlinedLabel(Inside(panel, -40, panel.Height + 4, panel.Width + 80, 52), _session.Message,
-                          ScreenStyles::Message(), ScreenStyles::MessageColor);
+    UiSkin::OutlinedLabel(Inside(panel, -40, panel.Height + 4, panel.Width + 80, 52),
+                          UiSkin::Showable(_session.Message), ScreenStyles::Message(), ScreenStyles::MessageColor);
 }
 
 void TitleScreen::DrawSettings(float width, float height) {

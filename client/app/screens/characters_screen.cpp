@@ -24,9 +24,9 @@ Gui::Style CardName() {
 void CharactersScreen::DrawCharacters(Rect area) {
     const CharacterRoster& roster = _flows.Roster;
     const std::string_view separator = _session.WorldName.empty() ? "" : "  ·  ";
-    DrawTitle(area, _text.Concat(L10n::T("ui.characters.title"), separator, _session.WorldName));
     {
         const Gui::EnabledScope uncovered(!roster.DeleteTarget);
+        DrawTitle(area, _text.Concat(L10n::T("ui.characters.title"), separator, _session.WorldName));
         DrawList(ListView(area));
     }
     if (roster.DeleteTarget) {
