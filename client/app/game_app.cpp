@@ -134,16 +134,21 @@ void GameApp::DrawInterface() {
     TextInput::DrawEditingOverlay();
 }
 
+void GameApp::DrawReconnection(Vec2 size) {
+    if (!_connection.Reconnecting()) return;
+    if (DrawReconnecting(size.X, size.Y, _connection.ReconnectSecondsLeft())) _connection.LeaveGame("");
+}
+
 void GameApp::DrawGame(float scale, Vec2 size) {
     _hud.DrawWorldOverlay(scale);
     _hud.DrawAim(scale);
     _notices.DrawFade();
 
     const Gui::ScaleScope virtualUnits(scale);
+    // Whoever comes first takes a press, and whoever comes last lies on top. The overlay needs both.
+    if (!Gui::IsRepaint()) DrawReconnection(size);
     _hud.DrawHud(size.X, size.Y, _connection.Reconnecting());
-    if (_connection.Reconnecting() && DrawReconnecting(size.X, size.Y, _connection.ReconnectSecondsLeft())) {
-        _connection.LeaveGame("");
-    }
+    if (Gui::IsRepaint()) DrawReconnection(size);
     DrawEnvironmentBadge(size.X);
 }
 

@@ -48,6 +48,7 @@ private:
     void ForgetCharacter();
 
     void StepConnection();
+    void DrawReconnection(Vec2 size);
     void DrawGame(float scale, Vec2 size);
     /// False when an event's announcement took the whole screen.
     bool DrawTitle(float scale, Vec2 size);

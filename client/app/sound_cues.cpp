@@ -24,6 +24,7 @@ void SoundCues::SoundForInventory(const InventoryView& inventory) {
     std::int64_t items = 0;
     for (const ItemView& item : inventory.Backpack) items += item.Quantity;
     std::vector<Guid> equipment;
+    equipment.reserve(inventory.Equipment.size());
     for (const ItemView& item : inventory.Equipment) equipment.push_back(item.Id);
 
     if (_heardEquipment && *_heardEquipment != equipment) {

@@ -145,7 +145,9 @@ TEST_F(Connection, RetriesAtGrowingIntervalsAndGivesUpAfterAMinute) {
 }
 
 TEST_F(Connection, TwelveSecondsOfSilenceReconnect) {
-    Pass(30);
+    Pass(33);
+    WaitForSent(Opcode::Ping, 7);
+    Sync();
     EXPECT_FALSE(Reconnecting()) << "Pongs keep it alive";
     EXPECT_GT(Player().PingMs, 0);
 
@@ -197,6 +199,7 @@ TEST_F(Connection, TheMinuteAlsoRunsOutOnAServerThatLetsNobodyIn) {
 }
 
 TEST_F(Connection, ARefusedTicketOrThePlayerEndsTheReconnection) {
+    PressKey(Key::Escape);  // The menu lies under the overlay's button.
     Lose();
     TapKey("ui.game.reconnecting_cancel");
     ExpectLeft(AppScreen::Characters, "");
