@@ -23,8 +23,7 @@ std::vector<std::string> GameEnvironment(const TempFolder& home, const std::stri
             "LANGUAGE",
             "ALSOFT_DRIVERS=null",
             "XDG_DATA_HOME=" + home.Path(),
-            "XDG_RUNTIME_DIR=" + home.Path(),
-            "LSAN_OPTIONS=print_suppressions=0:suppressions=" TESSARIL_LEAK_SUPPRESSIONS};
+            "XDG_RUNTIME_DIR=" + home.Path()};
 }
 
 /// Where to click, learnt by going the same way in-process.
