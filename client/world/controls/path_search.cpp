@@ -1,66 +1,79 @@
 #include "client/world/controls/path_search.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 namespace Tessaril::Client::PathSearch {
 namespace {
 
-/// The tiles that a search may enter, in a square around its start.
-class OpenTiles {
+/// The tiles that a search may still enter, as cells of a square around its start. The square's rim is closed, so a
+/// neighbour is tested with one addition and one read.
+class Window {
 public:
-    explicit OpenTiles(Position start) : _start(start) {}
-
-    bool IsOpen(Position tile) const { return Covers(tile) && !_closed[IndexOf(tile)]; }
-
-    void Close(Position tile) {
-        if (Covers(tile)) _closed[IndexOf(tile)] = true;
+    explicit Window(Position start) : _start(start) {
+        for (int row = 1; row < Side - 1; ++row) std::fill_n(&_open[Slot(row * Side + 1)], Side - 2, true);
     }
+
+    /// How far apart the cells of two neighbours are.
+    static int Stride(Direction direction) { return Offset(direction).Dy * Side + Offset(direction).Dx; }
+
+    /// A cell of the rim for a tile that is out of reach.
+    int CellOf(Position tile) const {
+        if (_start.DistanceTo(tile) > Radius) return 0;
+        return (tile.Y - _start.Y + Middle) * Side + (tile.X - _start.X + Middle);
+    }
+
+    Position TileOf(int cell) const {
+        return {_start.X + cell % Side - Middle, _start.Y + cell / Side - Middle, _start.Z};
+    }
+
+    bool IsOpen(int cell) const { return _open[Slot(cell)]; }
+    void Close(int cell) { _open[Slot(cell)] = false; }
 
 private:
-    static constexpr int Side = 2 * Radius + 1;
+    static constexpr int Middle = Radius + 1;
+    static constexpr int Side = 2 * Middle + 1;
 
-    bool Covers(Position tile) const { return _start.DistanceTo(tile) <= Radius; }
-    std::size_t IndexOf(Position tile) const {
-        const int index = (tile.Y - _start.Y + Radius) * Side + (tile.X - _start.X + Radius);
-        return static_cast<std::size_t>(index);
-    }
+    static std::size_t Slot(int cell) { return static_cast<std::size_t>(cell); }
 
     Position _start;
-    std::array<bool, std::size_t{Side} * Side> _closed{};
+    std::array<bool, std::size_t{Side} * Side> _open{};
 };
 
-/// A reached tile, as an offset from the start, and the first step of the way there.
+/// A cell, and the first step of the way there.
 struct Reached {
-    std::int8_t Dx = 0;
-    std::int8_t Dy = 0;
+    std::int16_t Cell = 0;
     Direction FirstStep = Direction::North;
 };
 
 }  // namespace
 
 std::optional<Direction> NextStepTo(const WorldState& state, Position goal) {
-    const Position start = state.SelfTile;
-    OpenTiles open(start);
-    open.Close(start);
+    Window window(state.SelfTile);
+    const int startCell = window.CellOf(state.SelfTile);
+    const int goalCell = window.CellOf(goal);
+    window.Close(startCell);
     for (const EntityView* entity : state.Entities) {
-        if (entity->Tile != goal && !state.IsSelf(*entity)) open.Close(entity->Tile);
+        if (entity->Tile != goal && !state.IsSelf(*entity)) window.Close(window.CellOf(entity->Tile));
     }
 
+    std::array<int, AllDirections.size()> strides{};
+    std::ranges::transform(AllDirections, strides.begin(), Window::Stride);
+
     // The limit is tested between tiles, so the neighbours of the last one may pass it.
-    std::array<Reached, MaxTiles + AllDirections.size()> queue;
+    std::array<Reached, MaxTiles + AllDirections.size()> queue{Reached{static_cast<std::int16_t>(startCell)}};
     std::size_t count = 1;
     for (std::size_t head = 0; head < count && count < MaxTiles; ++head) {
-        const Position from{start.X + queue[head].Dx, start.Y + queue[head].Dy, start.Z};
-        for (const Direction direction : AllDirections) {
-            const Position next = from.Step(direction);
-            if (!open.IsOpen(next) || !state.Grid.CanStep(from, direction)) continue;
+        const Reached from = queue[head];
+        for (std::size_t i = 0; i < AllDirections.size(); ++i) {
+            const int next = from.Cell + strides[i];
+            if (!window.IsOpen(next) || !state.Grid.CanStep(window.TileOf(from.Cell), AllDirections[i])) continue;
 
-            const Direction firstStep = head == 0 ? direction : queue[head].FirstStep;
-            if (next == goal) return firstStep;
-            open.Close(next);
-            queue[count++] = {static_cast<std::int8_t>(next.X - start.X), static_cast<std::int8_t>(next.Y - start.Y),
-                              firstStep};
+            const Direction firstStep = head == 0 ? AllDirections[i] : from.FirstStep;
+            if (next == goalCell) return firstStep;
+            window.Close(next);
+            queue[count++] = {static_cast<std::int16_t>(next), firstStep};
         }
     }
     return std::nullopt;

@@ -237,9 +237,9 @@ TEST_F(WorldScene, AFailedEntryLeavesNothingBehind) {
 
 TEST_F(WorldScene, FiftyEntriesLeaveWhatTheFirstDid) {
     const auto enter = [this] {
-        World.Enter(TownSquare);
-        World.Spawn(WolfAt(WolfId, {412, 547}));
-        World.Spawn(CorpseAt(9, {411, 548}));
+        World.Enter({36, 16}, "luar");
+        World.Spawn(WolfAt(WolfId, {38, 16}));
+        World.Spawn(CorpseAt(9, {37, 17}));
         World.Receive(SpellEffect(SelfId, "spark", WolfId));
         App.Advance(1, 0.25);
     };
