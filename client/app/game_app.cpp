@@ -56,6 +56,7 @@ GameApp::GameApp() {
 HudHooks GameApp::MakeHudHooks() {
     return {
         .Send = _send,
+        .OpenSupport = [this] { _support.OpenSupport(); },
         .SwitchCharacter = [this] { _connection.RequestExit(GameConnection::ExitAction::SwitchCharacter); },
         .Logout = [this] { _connection.RequestExit(GameConnection::ExitAction::Logout); },
     };
@@ -65,6 +66,7 @@ void GameApp::ForgetGame() {
     _panels.Reset();
     _player.Sheet.reset();
     _notices.ClearBanner();
+    _support.ResetPoll();
     _world.Leave();
     _dispatch.ForgetHeard();
     Sound::SetListener(std::nullopt);
@@ -107,6 +109,7 @@ void GameApp::StepFrame() {
     _flows.Google.UpdateGoogleConfig();
     MultiTouch::Track();
     _hud.UpdateAim();
+    if (!_previewing) _support.UpdateSupportPoll();
     StepConnection();
 }
 
@@ -116,7 +119,7 @@ void GameApp::StepConnection() {
     if (!_connection.Supervise()) return;
 
     if (WorldView* world = World()) {
-        world->SetKeyboardBlocked(_panels.Chat.Typing());
+        world->SetKeyboardBlocked(_panels.Chat.Typing() || _panels.Support.Open);
         HandleShortcuts(_panels, _hud, _send);
     }
     _connection.PingWhenDue();

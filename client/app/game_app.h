@@ -67,7 +67,7 @@ private:
     Backdrop _backdrop;
     TitleScreen _title{_session, _flows, _panels.Settings};
     LiveWorld _world{{_player, _panels, _notices, _hud, _backdrop, _send}};
-    SupportHooks _support{{_connection, _panels, _notices}};
+    SupportHooks _support{{_session, _connection, _world, _player, _panels, _notices}};
     MessageDispatch _dispatch{_session, _connection, _world, _player, _panels, _notices, _hud, _support};
 
     bool _previewing = false;

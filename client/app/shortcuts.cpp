@@ -41,6 +41,10 @@ void UseItemsAndSpells(GameHud& hud) {
 
 void HandleShortcuts(Panels& panels, GameHud& hud, const SendFunction& send) {
     const bool escape = Input::KeyDown(Key::Escape);
+    if (panels.Support.Open) {
+        if (escape) panels.Support.Back();
+        return;
+    }
     if (panels.Chat.Typing()) return;
 
     const bool enter = Input::KeyDown(Key::Return) || Input::KeyDown(Key::KeypadEnter);

@@ -21,9 +21,9 @@ void CloseWindows(Panels& panels) {
 }  // namespace
 
 bool Panels::AnyPanelOpen() const {
-    return MenuOpen || DevOpen || ConfirmAggressive || Loot || Inventory.Open || SpellBook.Open || Character.Open ||
-           Journal.Open || Minimap.BigOpen || Dialog.Open() || Shop.Open() || Depot.Open() || Travel.Open() ||
-           Settings.Open || Collection.Open || Friends.Open || Guild.Open;
+    return MenuOpen || DevOpen || ConfirmAggressive || Loot || Support.Open || Inventory.Open || SpellBook.Open ||
+           Character.Open || Journal.Open || Minimap.BigOpen || Dialog.Open() || Shop.Open() || Depot.Open() ||
+           Travel.Open() || Settings.Open || Collection.Open || Friends.Open || Guild.Open;
 }
 
 void Panels::CloseAllPanels(const SendFunction& send) {
@@ -31,6 +31,7 @@ void Panels::CloseAllPanels(const SendFunction& send) {
     Dialog.Close(send);
     Friends.Open = false;
     Guild.Open = false;
+    Support.Close();
 }
 
 void Panels::Reset() {
@@ -41,6 +42,7 @@ void Panels::Reset() {
     Chat.Clear();
     Friends.Reset();
     Guild.Reset();
+    Support.Reset();
 }
 
 }  // namespace Tessaril::Client

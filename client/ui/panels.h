@@ -17,6 +17,7 @@
 #include "client/ui/social/friends_panel.h"
 #include "client/ui/social/guild_panel.h"
 #include "client/ui/social/party_panel.h"
+#include "client/ui/support/support_panel.h"
 #include "client/ui/trade/depot_panel.h"
 #include "client/ui/trade/shop_panel.h"
 #include "client/ui/trade/travel_panel.h"
@@ -28,6 +29,7 @@ namespace Tessaril::Client {
 
 /// Every window and panel of the game, one of each for the whole run.
 struct Panels {
+    SupportPanel Support;
     InventoryPanel Inventory;
     SettingsPanel Settings;
     CollectionPanel Collection;

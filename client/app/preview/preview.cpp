@@ -46,9 +46,24 @@ Task<> PlayAttacks(Stage stage) {
     co_await Wait::Seconds(0.09);
 }
 
+Task<> PlaySupport(Stage stage, std::string mode) {
+    co_await Wait::Seconds(SettleSeconds);
+    SupportScreenshot shot = co_await CaptureSupportScreenshot();
+    Log::Info("[Tessaril] Prévia do suporte: print de {} KB", shot.Jpeg.size() / 1024);
+
+    const bool typing = mode == "support_typing";
+    stage.Panels.Support.ShowPreview(typing ? "support_new" : mode, std::move(shot));
+    if (typing) {
+        TextInput::PreviewOverlay(L10n::T("ui.support.message"),
+                                  "Fiquei presa atrás do balcão do ferreiro e não consigo andar para nenhum lado.");
+    }
+    co_await Wait::Seconds(0.5);
+}
+
 Task<> PlayScene(const Stage& stage, const std::string& mode) {
     if (mode == "effects") return PlaySpells(stage);
     if (mode == "attack") return PlayAttacks(stage);
+    if (mode.starts_with("support")) return PlaySupport(stage, mode);
     return Wait::Seconds(SettleSeconds);
 }
 

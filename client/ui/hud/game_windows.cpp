@@ -35,6 +35,7 @@ void DrawLowerWindows(const HudPass& hud) {
 
 void DrawServiceWindows(const HudPass& hud) {
     hud.Panels.Settings.Draw(hud.Width, hud.Height, hud.Button);
+    hud.Panels.Support.Draw(hud.Width, hud.Height, hud.Button);
 }
 
 void DrawCommunityWindows(const HudPass& hud) {

@@ -50,7 +50,7 @@ void DrawMenu(const HudPass& hud, const HudHooks& hooks) {
     if (MenuItem(hud, nextRow(), "ui.spells.title")) panels.SpellBook.Open = true;
     if (MenuItem(hud, nextRow(), "ui.collection.title")) panels.Collection.Open = true;
     if (MenuItem(hud, nextRow(), "ui.settings.title")) panels.Settings.Open = true;
-    if (MenuItem(hud, nextRow(), "ui.support.button")) hooks.OpenSupport();
+    if (MenuItem(hud, nextRow(), "ui.support.button", panels.Support.Unread)) hooks.OpenSupport();
     if (MenuItem(hud, nextRow(), "ui.menu.switch_character")) hooks.SwitchCharacter();
     if (MenuItem(hud, nextRow(), "ui.menu.logout")) hooks.Logout();
     if (developer && MenuItem(hud, nextRow(), "ui.menu.dev_tools")) panels.DevOpen = true;

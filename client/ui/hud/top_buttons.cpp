@@ -33,7 +33,7 @@ void DrawTopButtons(const HudPass& hud) {
         return hud.Ui({left, 8, 54, 54});
     };
 
-    if (Hud::RoundButton(next(), UiSkin::IconMenu(), {.IconScale = 0.5f})) {
+    if (Hud::RoundButton(next(), UiSkin::IconMenu(), {.Badge = BadgeCount(panels.Support.Unread), .IconScale = 0.5f})) {
         panels.MenuOpen = true;
     }
 

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "base/encoding.h"
 #include "base/json.h"
 #include "client/content/content_store.h"
 #include "client/content/item_catalog.h"
 #include "client/content/l10n.h"
 #include "client/content/spell_catalog.h"
 #include "client/world/world_view.h"
+#include "platform/graphics/image_codec.h"
 #include "shared/protocol/messages.h"
 #include "shared/protocol/plan_messages.h"
+#include "shared/rules/support_rules.h"
 #include "tests/client/app/test_game.h"
 
 namespace Tessaril::Testing {
@@ -268,6 +271,67 @@ TEST_F(Staff, ABroadcastShowsAsABannerAndInTheChat) {
     Server.Kick(Id, DisconnectReason::ServerFull);
     Play();
     EXPECT_FALSE(Shows(text));
+}
+
+TEST_F(Staff, TheSupportWindowOpensFromTheMenuAndKeepsTheKeyboard) {
+    PressKey(Key::Escape);
+    TapKey("ui.support.button");
+    WaitUntil([this] { return Panels().Support.Open; });
+    WaitForReplies();
+
+    for (const Key key : {Key::I, Key::D}) PressKey(key);
+    EXPECT_FALSE(Panels().Inventory.Open);
+    EXPECT_EQ(Sent(Opcode::Move), 0U);
+    PressKey(Key::Escape);
+    EXPECT_FALSE(Panels().AnyPanelOpen());
+}
+
+TEST_F(Staff, ATicketBringsAPictureOfTheGameAndTheReplyComesBack) {
+    PressKey(Key::Escape);
+    TapKey("ui.support.button");
+    WaitUntil([this] { return Panels().Support.Open; });
+    WaitForReplies();
+    TapKey("ui.support.new_ticket");
+    Tap({800, 110});
+    TapKey("ui.support.category.stuck");
+    for (const std::string_view hint : {"ui.support.subject_hint", "ui.support.message_hint"}) {
+        TapKey(hint);
+        Type("Stuck behind the counter");
+    }
+    TapKey("ui.support.send");
+    WaitForReplies();
+
+    const Json sent = Json::Parse(Server.Requests("POST /support/tickets").at(0).Body);
+    const Bytes jpeg = FromBase64(sent["screenshot"].String()).value();
+    EXPECT_LT(std::ssize(jpeg), SupportRules::ScreenshotMaxBytes);
+    EXPECT_EQ(DecodeImage(jpeg).value().Height(), 720);
+    EXPECT_EQ(sent["characterId"].Int64(), Id);
+    EXPECT_EQ(sent["context"]["map"].String(), World().MapId());
+    EXPECT_TRUE(Shows(L10n::T("ui.support.sent", 1)));
+
+    Server.StaffReply(1, "We have moved you.");
+    WaitUntil([this] { return Shows("We have moved you."); });
+}
+
+TEST_F(Staff, UnreadRepliesArePolledEachMinuteAndSoonAfterANotice) {
+    const auto polls = [this] {
+        WaitForReplies();
+        return Server.Requests("/support/unread").size();
+    };
+    EXPECT_EQ(polls(), 1U);
+    Server.Override("/support/unread", {200, R"({"count": "many"})"});
+    Pass(59);
+    EXPECT_EQ(polls(), 1U);
+    Pass(1.5);
+    EXPECT_EQ(polls(), 2U);
+    TakeErrors();
+
+    Server.Override("/support/unread", {200, R"({"count": 3})"});
+    Deliver(ItemMessages::SystemMessage("system.support_reply", "not a number"));
+    EXPECT_EQ(Panels().Support.Unread, 1);
+    Pass(2.1);
+    EXPECT_EQ(polls(), 3U);
+    EXPECT_TRUE(Shows(L10n::T("ui.support.unread_chat", 3)));
 }
 
 }  // namespace

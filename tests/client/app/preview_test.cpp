@@ -52,6 +52,10 @@ constexpr Mode Modes[] = {
     {"collection_outfits", "ui.collection.title"},
     {"collection_premium", "ui.collection.title"},
     {"collection_premium_outfits", "ui.collection.title"},
+    {"support", "ui.support.new_ticket"},
+    {"support_new", "ui.support.message"},
+    {"support_ticket", "#12"},
+    {"support_typing", "ferreiro"},
 };
 
 AppOptions Preview(std::vector<std::string> arguments, std::string language = "en") {
