@@ -54,8 +54,7 @@ Task<> PlaySupport(Stage stage, std::string mode) {
     const bool typing = mode == "support_typing";
     stage.Panels.Support.ShowPreview(typing ? "support_new" : mode, std::move(shot));
     if (typing) {
-        TextInput::PreviewOverlay(L10n::T("ui.support.message"),
-                                  "Fiquei presa atrás do balcão do ferreiro e não consigo andar para nenhum lado.");
+        TextInput::PreviewOverlay(L10n::T("ui.support.message"), "Fiquei presa atrás do balcão do ferreiro.");
     }
     co_await Wait::Seconds(0.5);
 }
