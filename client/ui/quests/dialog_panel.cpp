@@ -12,6 +12,7 @@
 #include "client/world/entities/entity_view.h"
 #include "platform/app/time.h"
 #include "platform/gui/event.h"
+#include "platform/input/input.h"
 
 namespace Tessaril::Client {
 namespace {
@@ -66,10 +67,11 @@ bool Option(Rect row, int number, std::string_view label) {
     return Sound::Button(row);
 }
 
-/// Takes a press of the option's digit, on the main row or the keypad.
+/// Takes a press of the option's digit, on the main row or the keypad. The repeats of a held key would answer page
+/// after page unread, so they do not count.
 bool KeyPressed(int index) {
-    return index < KeyedOptions &&
-           (Gui::TakeKey(KeyAfter(Key::Digit1, index)) || Gui::TakeKey(KeyAfter(Key::Keypad1, index)));
+    const auto struck = [](Key key) { return Input::KeyDown(key) && Gui::TakeKey(key); };
+    return index < KeyedOptions && (struck(KeyAfter(Key::Digit1, index)) || struck(KeyAfter(Key::Keypad1, index)));
 }
 
 }  // namespace

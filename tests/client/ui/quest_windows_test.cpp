@@ -165,6 +165,11 @@ TEST_F(DialogTest, DigitsAnswerEvenWhileTyping) {
     Say("npc.priest.welcome", std::vector<std::string>(10, "npc.common.opt_bye"));
     for (const Key key : {Key::Digit1, Key::Keypad9, Key::Digit0, Key::Keypad0, Key::Return}) App.PressKey(key);
     EXPECT_EQ(TakeSent(), (Frames{NpcMessages::Choose(Npc, 0), NpcMessages::Choose(Npc, 8)}));
+
+    App.KeyDown(Key::Digit2);
+    App.Send({.Type = InputEvent::Kind::KeyDown, .KeyCode = Key::Digit2, .Repeat = true});
+    App.Frame();
+    EXPECT_EQ(TakeSent(), Frames{NpcMessages::Choose(Npc, 1)}) << "A held key answers once";
 }
 
 TEST_F(DialogTest, ClosingTellsTheServerOnce) {
