@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "base/number_format.h"
 #include "base/text_fill.h"
+#include "client/content/l10n_numbers.h"
 #include "platform/app/time.h"
 
 namespace Tessaril::Client {
@@ -28,7 +28,7 @@ void FloatingTexts::ShowXpGain(Vec3 player, std::int64_t amount) {
     }
     std::erase_if(_texts, merges);
     _texts.push_back({.WorldPos = player + XpLift,
-                      .Text = Text::Concat("+", Number::Grouped(amount), " XP"),
+                      .Text = Text::Concat("+", L10n::Grouped(amount), " XP"),
                       .Color = XpColor,
                       .Start = now,
                       .Xp = true,

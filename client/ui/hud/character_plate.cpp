@@ -1,7 +1,6 @@
 #include "client/ui/hud/character_plate.h"
 
-#include "base/number_format.h"
-#include "client/content/l10n.h"
+#include "client/content/l10n_numbers.h"
 #include "client/kit/game_settings.h"
 #include "client/kit/hud.h"
 #include "client/kit/sound.h"
@@ -42,8 +41,8 @@ struct LevelProgress {
 
 std::string XpDetail(const PlayerStats& stats) {
     const LevelProgress xp(stats);
-    return L10n::T("ui.xp.detail", Number::Grouped(xp.Into), Number::Grouped(xp.Span), Number::Grouped(xp.Left),
-                   std::int64_t{stats.Level} + 1, Number::Grouped(stats.Experience));
+    return L10n::T("ui.xp.detail", L10n::Grouped(xp.Into), L10n::Grouped(xp.Span), L10n::Grouped(xp.Left),
+                   std::int64_t{stats.Level} + 1, L10n::Grouped(stats.Experience));
 }
 
 Color StarColor(PremiumPlan plan) {
@@ -89,7 +88,7 @@ void CharacterPlate::DrawBars(const PlayerState& player) {
     DrawFigureBar(ManaBar, Fraction(stats.Mana, stats.MaxMana), {0.26f, 0.5f, 1},
                   _text.Concat(stats.Mana, "/", stats.MaxMana));
     DrawFigureBar(XpBar, Fraction(xp.Into, xp.Span), {1, 0.8f, 0.3f},
-                  _text.Fill(L10n::T("ui.xp.bar"), xp.Percent(), Number::Grouped(xp.Left)), 12);
+                  _text.Fill(L10n::T("ui.xp.bar"), xp.Percent(), L10n::Grouped(xp.Left)), 12);
 }
 
 void CharacterPlate::DrawGold(const HudPass& hud) {

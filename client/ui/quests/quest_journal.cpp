@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "base/number_format.h"
 #include "client/content/item_catalog.h"
-#include "client/content/l10n.h"
+#include "client/content/l10n_numbers.h"
 #include "client/kit/sound.h"
 #include "client/ui/common/rows.h"
 #include "client/ui/common/window_text.h"
@@ -145,7 +144,7 @@ float QuestJournal::DrawRewards(const QuestView& quest, float x, float y, float 
     const auto amount = [&](std::string_view key, std::int64_t value) {
         if (value <= 0) return;
         _line = "· ";
-        Text::AppendFilled(_line, L10n::T(key), {Number::Grouped(value)});
+        Text::AppendFilled(_line, L10n::T(key), {L10n::Grouped(value)});
         reward(_line);
     };
     amount("ui.journal.xp", quest.RewardXp);

@@ -2,10 +2,9 @@
 
 #include <utility>
 
-#include "base/number_format.h"
 #include "base/text.h"
 #include "client/content/item_catalog.h"
-#include "client/content/l10n.h"
+#include "client/content/l10n_numbers.h"
 #include "client/ui/collection/collection_panel.h"
 #include "client/ui/common/item_cell.h"
 #include "client/ui/common/rows.h"
@@ -90,7 +89,7 @@ void LumoShopPanel::DrawPurchase(Rect rect, const LumoOfferView& offer, const Gu
 }
 
 void LumoShopPanel::DrawLumos(Rect rect, std::int64_t amount) {
-    UiSkin::FitLabel(rect, _text.Fill(L10n::T("ui.lumoshop.balance"), Number::Grouped(amount)),
+    UiSkin::FitLabel(rect, _text.Fill(L10n::T("ui.lumoshop.balance"), L10n::Grouped(amount)),
                      BoldText(20, Gui::Anchor::MiddleRight), {0.75f, 0.85f, 1});
 }
 

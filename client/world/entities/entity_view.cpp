@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/number_format.h"
-#include "client/content/l10n.h"
+#include "client/content/l10n_numbers.h"
 #include "client/world/entities/placeholder_art.h"
 #include "client/world/map/map_view.h"
 #include "client/world/map/sorting_order.h"
@@ -145,7 +144,7 @@ std::string_view EntityView::DisplayName() const {
 
 std::string_view EntityView::HealthText() const {
     if (MaxHp <= 0) return _healthText.Concat(HealthPercent, "%");
-    return _healthText.Fill("{0} / {1}  ·  {2}%", Number::Grouped(Hp), Number::Grouped(MaxHp), HealthPercent);
+    return _healthText.Fill("{0} / {1}  ·  {2}%", L10n::Grouped(Hp), L10n::Grouped(MaxHp), HealthPercent);
 }
 
 void EntityView::StepFrame() {

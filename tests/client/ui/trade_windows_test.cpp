@@ -237,6 +237,9 @@ TEST_F(DepotTest, LumosBuyWhatIsAffordableAndNeitherOwnedNorSoldOut) {
     EXPECT_EQ(ColorOf("Cheese"), ItemCatalog::RarityColor(Rarity::Common));
     ExpectReadableEverywhere("lumos");
     ExpectSurvivesTinyScreens();
+
+    SetLanguage("pt-BR");
+    EXPECT_TRUE(App.FindText("1.501 lumos"));
 }
 
 TEST_F(TradeTest, APlanGoesByTheBestNameItHas) {
