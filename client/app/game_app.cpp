@@ -51,6 +51,7 @@ GameApp::GameApp() {
     _connection.Left.Add([this] { ForgetGame(); });
     _session.CharacterChanged.Add([this] { ForgetCharacter(); });
     _flows.Update.ContentUpdated.Add([this] { _backdrop.Destroy(); });
+    _flows.Update.Passed.Add([this] { _title.LoadEvents(); });
 }
 
 HudHooks GameApp::MakeHudHooks() {
@@ -159,6 +160,7 @@ bool GameApp::DrawTitle(float scale, Vec2 size) {
     _title.DrawBackground(_backdrop.Shown());
 
     const Gui::ScaleScope virtualUnits(scale);
+    if (_title.DrawEventsOutsideGame(size.X, size.Y)) return false;
     _title.Draw(size.X, size.Y);
     return true;
 }

@@ -65,7 +65,7 @@ private:
     GameHud _hud{_player, _panels, _notices, MakeHudHooks()};
 
     Backdrop _backdrop;
-    TitleScreen _title{_session, _flows, _panels.Settings};
+    TitleScreen _title{_session, _flows, _panels.Events, _panels.Settings};
     LiveWorld _world{{_player, _panels, _notices, _hud, _backdrop, _send}};
     SupportHooks _support{{_session, _connection, _world, _player, _panels, _notices}};
     MessageDispatch _dispatch{_session, _connection, _world, _player, _panels, _notices, _hud, _support};

@@ -89,6 +89,7 @@ bool MessageDispatch::Consume(PacketReader& r) {
         case Opcode::GiftList: _panels.Depot.Gifts = PlanMessages::ReadGifts(r).Gifts; break;
         case Opcode::PlanConfig: PremiumPlans::Apply(PlanMessages::ReadConfig(r)); break;
         case Opcode::CatalogInfo: OnCatalogInfo(r); break;
+        case Opcode::EventList: _panels.Events.SetEvents(EventMessages::ReadList(r)); break;
 
         case Opcode::SystemMessage: OnSystemMessage(r); break;
         case Opcode::ChatMessage: OnChatMessage(r); break;

@@ -11,6 +11,7 @@
 #include "client/kit/ui_skin.h"
 #include "client/services/events_feed.h"
 #include "client/ui/common/window.h"
+#include "client/ui/events/event_panel.h"
 #include "client/ui/settings/settings_panel.h"
 #include "platform/app/screen.h"
 
@@ -29,11 +30,34 @@ void DrawLogo(float width, float top) {
 
 }  // namespace
 
+void TitleScreen::LoadEvents() {
+    _requests.Start(FetchEvents());
+}
+
+Task<> TitleScreen::FetchEvents() {
+    auto events = co_await EventsFeed::Fetch(_session.LoginUrl());
+    // In the game, the game server's list governs.
+    if (events && _session.Screen != AppScreen::InGame) _events.SetEvents(std::move(*events));
+}
+
 void TitleScreen::DrawBackground(bool hasBackdrop) {
     DrawNightSky(hasBackdrop);
+    if (_session.Screen != AppScreen::Login) return;
+    _events.DrawLoginBackdrop(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+}
+
+bool TitleScreen::DrawEventsOutsideGame(float width, float height) {
+    if (_session.Screen == AppScreen::Worlds || _session.Screen == AppScreen::Characters) _events.PickPopup();
+    if (!_events.Popup() && !_events.Open) return false;
+
+    _events.DrawPopup(width, height, ScreenStyles::Button());
+    _events.Draw(width, height, ScreenStyles::Button(), nullptr);
+    return true;
 }
 
 void TitleScreen::Draw(float width, float height) {
+    if (_session.Screen == AppScreen::Login) _events.DrawLoginStrip(width, height);
+
     const float top = std::max(height * 0.05f, 12.0f);
     DrawLogo(width, top);
     DrawEnvironmentBadge(width);

@@ -12,6 +12,7 @@ void CloseWindows(Panels& panels) {
     panels.Inventory.Open = false;
     panels.Character.Open = false;
     panels.Journal.Open = false;
+    panels.Events.Open = false;
     panels.Minimap.BigOpen = false;
     panels.Shop.SetCurrent(std::nullopt);
     panels.Depot.SetCurrent(std::nullopt);
@@ -21,9 +22,9 @@ void CloseWindows(Panels& panels) {
 }  // namespace
 
 bool Panels::AnyPanelOpen() const {
-    return MenuOpen || DevOpen || ConfirmAggressive || Loot || Support.Open || Inventory.Open || SpellBook.Open ||
-           Character.Open || Journal.Open || Minimap.BigOpen || Dialog.Open() || Shop.Open() || Depot.Open() ||
-           Travel.Open() || Settings.Open || Collection.Open || Friends.Open || Guild.Open;
+    return MenuOpen || DevOpen || ConfirmAggressive || Loot || Events.Open || Support.Open || Inventory.Open ||
+           SpellBook.Open || Character.Open || Journal.Open || Minimap.BigOpen || Dialog.Open() || Shop.Open() ||
+           Depot.Open() || Travel.Open() || Settings.Open || Collection.Open || Friends.Open || Guild.Open;
 }
 
 void Panels::CloseAllPanels(const SendFunction& send) {

@@ -8,6 +8,7 @@
 #include "client/ui/character/spell_book_panel.h"
 #include "client/ui/chat/chat_panel.h"
 #include "client/ui/collection/collection_panel.h"
+#include "client/ui/events/event_panel.h"
 #include "client/ui/hud/buff_bar.h"
 #include "client/ui/hud/tutorial.h"
 #include "client/ui/quests/dialog_panel.h"
@@ -29,6 +30,7 @@ namespace Tessaril::Client {
 
 /// Every window and panel of the game, one of each for the whole run.
 struct Panels {
+    EventPanel Events;
     SupportPanel Support;
     InventoryPanel Inventory;
     SettingsPanel Settings;

@@ -77,7 +77,7 @@ TEST(Program, SignsInEntersTheWorldAndWalks) {
     };
 
     // A slow machine may miss input, so each step is repeated until the server has seen its effect.
-    server.WaitFor("GET /client/version");
+    server.WaitFor("GET /events");
     xdotool("search --sync --onlyvisible --name Tessaril windowfocus");
     server.WaitFor("GET /worlds", [&] {
         click(route.Password);

@@ -69,7 +69,20 @@ GameHud::GameHud(const PlayerState& player, Panels& panels, Notices& notices, Hu
       _panels(panels),
       _notices(notices),
       _hooks(std::move(hooks)),
-      _button(UiSkin::Button(19).WithFixedHeight(48)) {}
+      _button(UiSkin::Button(19).WithFixedHeight(48)) {
+    WireEvents();
+}
+
+void GameHud::WireEvents() {
+    _subscriptions.push_back(_panels.Events.GoTo.Subscribe([this](int x, int y) {
+        _panels.Minimap.Pin = Vec2Int{x, y};
+        if (_world) _panels.Minimap.BigOpen = true;
+        _notices.Toast(L10n::T("ui.event.marked"));
+    }));
+    _subscriptions.push_back(_panels.Events.OpenQuests.Subscribe([this] {
+        if (_world) _panels.Journal.Open = true;
+    }));
+}
 
 void GameHud::EnterWorld(WorldView& world) {
     _world = world;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/event.h"
 #include "client/ui/hud/battle_list.h"
 #include "client/ui/hud/character_plate.h"
 #include "client/ui/hud/combat_mode_button.h"
@@ -19,6 +20,7 @@ namespace Tessaril::Client {
 /// Outside a world it draws and does nothing.
 class GameHud {
 public:
+    /// From here on it also answers the events window's requests to show a place or the quests.
     GameHud(const PlayerState& player, Panels& panels, Notices& notices, HudHooks hooks);
     GameHud(const GameHud&) = delete;
     GameHud& operator=(const GameHud&) = delete;
@@ -48,6 +50,7 @@ public:
     void DrawHud(float width, float height, bool reconnecting);
 
 private:
+    void WireEvents();
     void Cast(const SpellInfo& spell);
     Rect Ui(Rect rect);
 
@@ -58,6 +61,7 @@ private:
     Panels& _panels;
     Notices& _notices;
     HudHooks _hooks;
+    std::vector<Subscription> _subscriptions;
 
     Handle<WorldView> _world;
     /// Of the last pass.

@@ -26,6 +26,7 @@ void DrawLowerWindows(const HudPass& hud) {
     }
     panels.Character.Draw(OrNull(player.Sheet), width, height, button);
     panels.Journal.Draw(panels.Quests.Quests, width, height, button);
+    panels.Events.Draw(width, height, button, &panels.Quests.Quests);
     panels.Minimap.DrawBig(width, height, world, button);
     panels.Shop.Draw(width, height, inventory, stats.Gold, stats.Level, player.ClassId(), button, send);
     panels.Depot.Draw(width, height, inventory, stats.Gold, button, send);

@@ -50,6 +50,11 @@ void DrawTopButtons(const HudPass& hud) {
     const bool questReady = std::ranges::any_of(panels.Quests.Quests, &QuestView::Ready);
     if (TopButton(next(), UiSkin::IconScroll(), panels.Journal.Open, questReady ? "!" : "")) panels.Journal.Open = true;
 
+    if (!panels.Events.Events().empty() &&
+        TopButton(next(), UiSkin::IconStar(), panels.Events.Open, panels.Events.AnyOpen() ? "!" : "")) {
+        panels.Events.Open = true;
+    }
+
     const bool mounted = !hud.World.Self().Mount.empty();
     if (mounted || hud.Player.Plan() != PremiumPlan::None) DrawMountButton(hud, next(), mounted);
 }

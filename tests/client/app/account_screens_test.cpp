@@ -4,6 +4,7 @@
 
 #include "client/app/title_screen.h"
 #include "client/content/l10n.h"
+#include "client/ui/events/event_panel.h"
 #include "client/ui/settings/settings_panel.h"
 #include "platform/gui/scopes.h"
 #include "tests/client/ui/window_test_fixture.h"
@@ -74,7 +75,8 @@ protected:
     GameConnection Connection{Account};
     AccountFlows Flows{Account, Connection};
     SettingsPanel Settings;
-    TitleScreen Title{Account, Flows, Settings};
+    EventPanel Events;
+    TitleScreen Title{Account, Flows, Events, Settings};
     float UiScale = 1;
 };
 

@@ -72,6 +72,26 @@ TEST(StartUp, MakesOneApplicationThatShowsTheTownAndMarksAStagingBuild) {
     }
 }
 
+TEST(StartUp, AnnouncesAnEventAtSignInAndOnceADayAfterIt) {
+    TestGame game({}, {.Event = true});
+    game.WaitFor(AppScreen::Login);
+    game.WaitForReplies();
+    EventView event = game.Panels().Events.Events().at(0);
+    event.AnnounceLogin = true;
+    game.Panels().Events.SetEvents({event});
+    game.Frame();
+    EXPECT_TRUE(game.Shows(L10n::T(event.NameKey)));
+
+    game.SignIn();
+    EXPECT_FALSE(game.Shows("TESSARIL"));
+
+    game.Restart();
+    game.WaitFor(AppScreen::Login);
+    game.WaitForReplies();
+    game.SignIn();
+    EXPECT_TRUE(game.Shows("TESSARIL"));
+}
+
 class Connection : public testing::Test, public TestGame {
 protected:
     void Lose() {

@@ -121,6 +121,7 @@ TEST_F(Dispatch, EachMessageBringsItsCue) {
 
 TEST_F(Dispatch, StateReachesItsWindow) {
     const std::vector<GiftView> gifts{{5, "Welcome"}};
+    const std::vector<EventView> events{{.Id = "fair"}};
     const std::vector<std::string> owned{"mount:owl"};
     for (const Shared::Frame& frame : {
              FriendMessages::List({.Friends = {{9, "Bo"}}}),
@@ -128,6 +129,7 @@ TEST_F(Dispatch, StateReachesItsWindow) {
              PartyMessages::Update({.LeaderId = Id}),
              PlanMessages::Gifts(7, gifts),
              PlanMessages::Catalog({}, owned),
+             EventMessages::List(events),
              ProgressionMessages::Sheet({.Defense = 17}),
              PvpMessages::Status({.Mode = CombatMode::Combat}),
              ChatMessages::Line({.SpeakerId = Id, .Speaker = "Aria", .Text = "Evening"}),
@@ -141,6 +143,7 @@ TEST_F(Dispatch, StateReachesItsWindow) {
     EXPECT_TRUE(Panels().Party.InParty());
     EXPECT_EQ(Panels().Depot.Gifts, gifts);
     EXPECT_TRUE(Panels().Collection.Owned.contains("mount:owl"));
+    EXPECT_EQ(Panels().Events.Events(), events);
     EXPECT_EQ(Player().Sheet->Defense, 17);
     EXPECT_EQ(World().Mode, CombatMode::Combat);
     EXPECT_EQ(World().Self().ChatText, "Evening");

@@ -103,7 +103,7 @@ TEST_F(HudControls, TheWorldWaitsForWindowsTheSubclassChoiceAndReconnection) {
     EXPECT_FALSE(blocked());
 
     for (bool* open : {&Panels->MenuOpen, &Panels->DevOpen, &Panels->ConfirmAggressive, &Panels->Inventory.Open,
-                       &Panels->SpellBook.Open, &Panels->Character.Open, &Panels->Journal.Open,
+                       &Panels->SpellBook.Open, &Panels->Character.Open, &Panels->Journal.Open, &Panels->Events.Open,
                        &Panels->Minimap.BigOpen, &Panels->Settings.Open, &Panels->Friends.Open, &Panels->Guild.Open}) {
         *open = true;
         EXPECT_TRUE(blocked());
@@ -143,7 +143,7 @@ TEST_F(HudControls, TopButtonsOpenTheirWindows) {
     EXPECT_TRUE(Panels->Journal.Open);
 }
 
-TEST_F(HudControls, TheMountButtonNeedsAPlan) {
+TEST_F(HudControls, TheMountButtonMakesWayForTheEventsButton) {
     Travel(OutsideTheGate);
     const Frame mount = WorldMessages::SetMount(true, MovementRules::DefaultMount);
     App.Tap(TopButton(5));
@@ -152,6 +152,17 @@ TEST_F(HudControls, TheMountButtonNeedsAPlan) {
     Player.Info->Plan = PremiumPlan::Crescente;
     App.Tap(TopButton(5));
     EXPECT_EQ(Sent(), Frames{mount});
+
+    Panels->Events.SetEvents({{.Id = "harvest"}});
+    App.Tap(TopButton(6));
+    App.Tap(TopButton(5));
+    EXPECT_EQ(Sent(), Frames{mount});
+    EXPECT_TRUE(Panels->Events.Open);
+
+    Panels->Events.GoTo.Raise(410, 547);
+    App.Frame();
+    EXPECT_TRUE(Panels->Minimap.BigOpen && ShowsKey("ui.event.marked"));
+    EXPECT_EQ(Panels->Minimap.Pin, (Vec2Int{410, 547}));
 }
 
 TEST_F(HudControls, SupplyButtonsUseTheFirstItemOfTheirKind) {
