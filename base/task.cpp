@@ -7,7 +7,9 @@ namespace {
 
 Task<> LogFailure(Task<> task) {
     try {
-        co_await task;
+        // A parameter would keep the task, and all it was given, until the scope's next sweep.
+        const Task<> running = std::move(task);
+        co_await running;
     } catch (const std::exception& error) {
         Log::Exception(error);
     }

@@ -15,7 +15,7 @@
 //
 // g++ 12 destroys an aggregate, lambda or `?:` temporary inside a `co_await` expression twice. Build arguments in
 // named locals, and write only `auto result = co_await f(std::move(x));` or `co_await f(x);`. Coroutines take their
-// parameters by value.
+// parameters by value, and wait only for a task that they own: a temporary, a local or a parameter, never a member.
 
 namespace Tessaril::Base {
 

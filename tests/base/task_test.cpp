@@ -69,6 +69,17 @@ TEST(Task, IsDroppedWithItsOwnerWhileItWaits) {
     EXPECT_EQ(*witness, "");
 }
 
+TEST(Task, ADetachedOneLetsGoOfItsArgumentsWhenItEnds) {
+    const auto witness = std::make_shared<std::string>();
+    Promise<std::string> word;
+    TaskScope scope;
+    scope.Start(Collect(word.GetTask(), witness));
+
+    word.Resolve("done");
+    EXPECT_EQ(*witness, "done!");
+    EXPECT_EQ(witness.use_count(), 1);
+}
+
 Task<> CancelOwnScope(TaskScope* scope, Task<> first, Task<> second, std::shared_ptr<std::string> trace) {
     co_await first;
     scope->CancelAll();
