@@ -5,6 +5,7 @@
 #include <boost/json/serialize.hpp>
 #include <fmt/core.h>
 
+#include "base/json_writer.h"
 #include "base/numbers.h"
 #include "base/text.h"
 
@@ -175,7 +176,10 @@ std::vector<std::uint32_t> Json::UInt32s() const {
 }
 
 std::string Json::Serialize() const {
-    return _value ? json::serialize(*_value) : "null";
+    if (!_value) return "null";
+    // Boost would write 2.5 as "2.5E0".
+    if (_value->is_double()) return JsonValue(_value->get_double()).Serialize();
+    return json::serialize(*_value);
 }
 
 }  // namespace Tessaril::Base

@@ -68,7 +68,7 @@ public:
     /// An array of whole numbers, read in one sweep: tile layers are long. A negative one stands for its 32 bits.
     std::vector<std::uint32_t> UInt32s() const;
 
-    /// Compact JSON text.
+    /// Compact JSON text; a number on its own is written without an exponent.
     std::string Serialize() const;
 
     /// Raises a `JsonError` saying that this member should have been `expected`.

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <string>
 
+#include "base/unicode.h"
+
 namespace Tessaril::Base::Log {
 namespace {
 
@@ -21,7 +23,10 @@ void WriteToTerminal(Level level, std::string_view line) {
     std::string text(level == Level::Error ? "erro: " : level == Level::Warning ? "aviso: " : "");
 
     // Lines quote the server, which must not get to send escape sequences to a terminal.
-    for (const char c : line) text += static_cast<unsigned char>(c) < ' ' ? ' ' : c;
+    for (std::size_t offset = 0; offset < line.size();) {
+        const char32_t character = Unicode::Next(line, offset);
+        Unicode::Append(text, Unicode::IsControl(character) ? U' ' : character);
+    }
     text += '\n';
     std::fputs(text.c_str(), stderr);
 }

@@ -5,6 +5,7 @@
 #include "base/guid.h"
 #include "base/json.h"
 #include "base/json_writer.h"
+#include "base/log.h"
 #include "base/random.h"
 #include "base/uri.h"
 #include "tests/base/temp_folder.h"
@@ -41,6 +42,13 @@ TEST(Json, WritesEscapedCompactText) {
     const auto list = JsonArray().Add(2.5).Add(true).Add(none);
     EXPECT_EQ(JsonObject().Set("a\"", "é\n\xFF").Set("list", list).Serialize(),
               R"({"a\"":"é\n�","list":[2.5,true,null]})");
+    EXPECT_EQ(Json::Parse("2.5").Serialize(), "2.5");
+}
+
+TEST(Log, KeepsControlCharactersFromTheTerminal) {
+    testing::internal::CaptureStderr();
+    Log::Warning("{}", "é\x1B[2J\u009B2J\x9B\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "aviso: é [2J 2J\uFFFD \n");
 }
 
 TEST(Encoding, MatchesPublishedVectors) {
