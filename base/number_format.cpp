@@ -80,12 +80,4 @@ std::string Shortest(float value) {
     return ShortestOf(value);
 }
 
-std::optional<double> ParseReal(std::string_view text) {
-    double value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
 }  // namespace Tessaril::Base::Number

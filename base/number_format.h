@@ -38,7 +38,4 @@ std::optional<T> ParseInt(std::string_view text) {
     return value;
 }
 
-/// A finite decimal number, and nothing else.
-std::optional<double> ParseReal(std::string_view text);
-
 }  // namespace Tessaril::Base::Number

@@ -23,6 +23,7 @@ public:
         _text = {_digits.data(), std::to_chars(_digits.begin(), _digits.end(), +number).ptr};
     }
 
+    Piece(char) = delete;  // It would show as its code: pass a text.
     Piece(const Piece&) = delete;
     Piece& operator=(const Piece&) = delete;
 

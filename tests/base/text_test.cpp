@@ -70,7 +70,6 @@ TEST(Numbers, FormatAndParse) {
 
     EXPECT_EQ(Number::ParseInt("-12"), -12);
     for (const char* bad : {"", " 1", "1 ", "+1", "1.0", "2147483648"}) EXPECT_FALSE(Number::ParseInt(bad)) << bad;
-    EXPECT_FALSE(Number::ParseReal("inf"));
 }
 
 TEST(DateTime, ReadsIsoTextsAndShowsLocalTime) {
