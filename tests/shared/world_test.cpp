@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "shared/definitions/map_definition.h"
+#include "shared/definitions/quest_definition.h"
 #include "shared/world/map_grid.h"
 #include "shared/world/movement_rules.h"
 #include "shared/world/view_range.h"
@@ -137,6 +138,9 @@ TEST(ViewRange, IsARectangleOnOneFloor) {
     EXPECT_FALSE(ViewRange::CanSee(viewer, {20, 28, 1}));
     EXPECT_FALSE(ViewRange::CanSee(viewer, {20, 20, 0}));
 }
+
+// Only a game server uses this record, so nothing else here compiles it.
+static_assert(std::is_aggregate_v<QuestDefinition>);
 
 TEST(MapDefinition, SourceIsTheWorldWhenThereIsOne) {
     MapDefinition map;
