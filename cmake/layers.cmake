@@ -8,17 +8,11 @@ function(add_layer name folder)
     list(FILTER main INCLUDE REGEX "/main\\.cpp$")
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
 
-    if(NOT sources)
-        add_library(${name} INTERFACE)
-        target_link_libraries(${name} INTERFACE ${arg_USES})
-        return()
-    endif()
-
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
 
-    if(arg_PROGRAM AND main)
+    if(arg_PROGRAM)
         add_executable(${arg_PROGRAM} ${main})
         target_link_libraries(${arg_PROGRAM} PRIVATE ${name})
         add_dependencies(${arg_PROGRAM} assets)
