@@ -35,7 +35,8 @@ void DrawProgress(Rect bar, int percent) {
 void CharacterPanel::Draw(const CharacterSheet* sheet, float width, float height, const Gui::Style& button) {
     if (!Open) return;
 
-    const Rect window = Window::Centered(width, height, {760, 680});
+    const Window::FitScope fit(width, height, {760, 680});
+    const Rect window = fit.Bounds();
     Window::DrawFrame(window, Inside(window, 30, 18, 500, 40), L10n::T("ui.character.title"));
     if (sheet == nullptr) {
         DrawName(Inside(window, 30, 80, 400, 30), "ui.common.wait", UiSkin::TextLight);

@@ -68,7 +68,8 @@ void InventoryPanel::Draw(const InventoryView* inventory, float width, float hei
                           const SendFunction& send) {
     if (!Open) return;
 
-    const Rect window = Window::Centered(width, height, {820, 600});
+    const Window::FitScope fit(width, height, {820, 600});
+    const Rect window = fit.Bounds();
     if (inventory == nullptr) {
         Window::DrawFrame(window, Inside(window, 30, 24, 400, 30), L10n::T("ui.common.wait"), HeaderSize);
         return;

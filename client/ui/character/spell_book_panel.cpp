@@ -50,7 +50,8 @@ void SpellBookPanel::Draw(float width, float height, std::string_view classId, i
     const auto learned = [known](const std::string& id) { return std::ranges::find(known, id) != known.end(); };
     if (_selected && !learned(*_selected)) Deselect();
 
-    const Rect window = Window::Centered(width, height, {900, 620});
+    const Window::FitScope fit(width, height, {900, 620});
+    const Rect window = fit.Bounds();
     Window::DrawFrame(window, Inside(window, 30, 18, 400, 40), L10n::T("ui.spells.title"));
 
     const std::vector<const SpellInfo*>& spells = SpellCatalog::ForClass(classId);

@@ -7,6 +7,11 @@
 #include "platform/gui/event.h"
 
 namespace Tessaril::Client::Window {
+namespace {
+
+constexpr float FitMargin = 4;
+
+}  // namespace
 
 Rect Centered(float width, float height, Vec2 size) {
     return Rect::Around({width / 2, height / 2}, size.X, size.Y);
@@ -15,6 +20,11 @@ Rect Centered(float width, float height, Vec2 size) {
 Rect Centered(float width, float height, Vec2 size, Vec2 margin) {
     return Centered(width, height, {Clamp(width - margin.X, 0, size.X), Clamp(height - margin.Y, 0, size.Y)});
 }
+
+FitScope::FitScope(float width, float height, Vec2 size)
+    : _scale(std::min({1.0f, width / (size.X + 2 * FitMargin), height / (size.Y + 2 * FitMargin)})),
+      _scaled(_scale),
+      _bounds(Centered(width / _scale, height / _scale, size)) {}
 
 void DrawFrame(Rect window, Rect title, std::string_view text, int fontSize) {
     UiSkin::DrawWoodPanel(window);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/geometry.h"
+#include "platform/gui/scopes.h"
 #include "platform/gui/style.h"
 
 namespace Tessaril::Client {
@@ -21,6 +22,21 @@ Rect Centered(float width, float height, Vec2 size);
 
 /// Smaller where the screen requires it: `margin` is what stays free across and down, both sides together.
 Rect Centered(float width, float height, Vec2 size, Vec2 margin);
+
+/// For a window whose layout has one size only. Where the screen is too small for it, everything is drawn smaller while
+/// this lives, so that no button is out of reach.
+class FitScope {
+public:
+    [[nodiscard]] FitScope(float width, float height, Vec2 size);
+
+    /// In the middle of the screen, in the units that hold within the scope.
+    Rect Bounds() const { return _bounds; }
+
+private:
+    float _scale;
+    Gui::ScaleScope _scaled;
+    Rect _bounds;
+};
 
 /// The panel, and a gold title at the left of `title`.
 void DrawFrame(Rect window, Rect title, std::string_view text, int fontSize = 32);

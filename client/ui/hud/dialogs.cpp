@@ -37,6 +37,12 @@ void DrawCorpseItems(const HudPass& hud, Rect window, const CorpseContentsPayloa
     }
 }
 
+/// The pause menu, or a window that is drawn after it.
+bool IsMenuLayerOpen(const Panels& panels) {
+    return panels.MenuOpen || panels.DevOpen || panels.Settings.Open || panels.Support.Open || panels.Collection.Open ||
+           panels.Friends.Open || panels.Guild.Open;
+}
+
 bool SubclassCard(Rect card, std::string_view classId) {
     const bool pressed = Sound::Button(card, "", UiSkin::Button(18));
     if (Gui::IsRepaint()) {
@@ -57,7 +63,8 @@ void DrawLoot(const HudPass& hud) {
 
     const std::size_t rows = std::max<std::size_t>(1, (corpse->Items.size() + 4) / 5);
     const float height = 88.0f * rows + 170;
-    const Rect window(hud.Width / 2 - 245, std::max(10.0f, hud.Height / 2 - height / 2 - 40), 490, height);
+    const Window::FitScope fit(hud.Width, hud.Height, {490, height});
+    const Rect window = fit.Bounds().Moved(0, -Clamp(fit.Bounds().Y - 10, 0, 40));
     UiSkin::DrawWoodPanel(window);
     if (Gui::IsRepaint()) {
         UiSkin::FitLabel(Inside(window, 24, 20, 442, 36), L10n::T("loot.title", L10n::T(corpse->NameKey)), Heading(24),
@@ -98,6 +105,8 @@ bool SubclassChoicePending(const HudPass& hud) {
 void DrawSubclassChoice(const HudPass& hud) {
     if (!SubclassChoicePending(hud)) return;
 
+    // The choice is for good, and its cards would take the presses meant for a window that lies over them.
+    const Gui::EnabledScope uncovered(!IsMenuLayerOpen(hud.Panels));
     const Rect window(hud.Width / 2 - 330, 120, 660, 360);
     UiSkin::DrawWoodPanel(window);
     UiSkin::FitLabel(Inside(window, 0, 20, 660, 40), L10n::T("subclass.title"), Heading(36), UiSkin::Gold);

@@ -30,8 +30,8 @@ void DrawMenu(const HudPass& hud, const HudHooks& hooks) {
     const bool developer = Application::Info().IsEditor || Application::Info().IsDebug;
     const float rows = developer ? 10 : 9;
     const float rowHeight = Clamp((hud.Height - 132) / rows - Gap, 44, 56);
-    const float height = rows * (rowHeight + Gap) + 112;
-    const Rect window(hud.Width / 2 - 220, std::max(10.0f, (hud.Height - height) / 2), 440, height);
+    const Window::FitScope fit(hud.Width, hud.Height, {440, rows * (rowHeight + Gap) + 112});
+    const Rect window = fit.Bounds();
     UiSkin::DrawWoodPanel(window);
     UiSkin::FitLabel(Inside(window, 0, 18, 440, 44), L10n::T("ui.menu.title"), BoldText(36, Gui::Anchor::MiddleCenter),
                      UiSkin::Gold);

@@ -120,8 +120,8 @@ void SettingsPanel::Draw(float width, float height, const Gui::Style& button) {
     if (!Open) return;
 
     const float pitch = Clamp((height - 16 - HeaderHeight - FooterHeight) / RowsHigh, 38, 48);
-    Rect window = Window::Centered(width, height, {760, HeaderHeight + RowsHigh * pitch + FooterHeight});
-    window.Y = std::max(window.Y, 4.0f);
+    const Window::FitScope fit(width, height, {760, HeaderHeight + RowsHigh * pitch + FooterHeight});
+    const Rect window = fit.Bounds();
     Window::DrawMenuFrame(window, L10n::T("ui.settings.title"), 32, 18);
 
     Rect label = Inside(window, Window::MenuInset, HeaderHeight, 290, pitch - 4);

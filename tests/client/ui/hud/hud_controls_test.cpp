@@ -1,5 +1,6 @@
 #include "client/content/item_catalog.h"
 #include "client/content/spell_catalog.h"
+#include "platform/gui/scopes.h"
 #include "shared/protocol/friend_messages.h"
 #include "shared/protocol/messages.h"
 #include "shared/protocol/party_messages.h"
@@ -377,6 +378,37 @@ TEST_F(HudControls, TheMenuOpensWindowsAndMayLeaveTheWorld) {
     RestartGame();
     choose("ui.menu.logout");
     EXPECT_EQ(Asked, (std::vector<std::string>{"support", "switch", "logout"}));
+}
+
+TEST_F(HudControls, AMenuOverTheSubclassChoiceChoosesNothing) {
+    Player.Info->SubclassOptions = {"mage_necromancer", "mage_druid"};
+    App.Tap(TopButton(0));
+    TapKey("ui.guild.title");
+    EXPECT_TRUE(Panels->Guild.Open);
+    EXPECT_EQ(Sent(), Frames{});
+}
+
+TEST_F(HudControls, EveryWindowCanBeClosedAtTheLargestInterfaceSize) {
+    App.Resize(960, 720);
+    Show([this] {
+        const Gui::ScaleScope larger(1.3f);
+        Hud->DrawHud(Width() / 1.3f, Height() / 1.3f, false);
+    });
+    const auto press = [this](const std::string& caption) {
+        App.Frame();
+        const Rect button = App.FindText(caption).value().Area;
+        EXPECT_TRUE(button.Y >= 0 && button.Right() <= 960 && button.Bottom() <= 720) << caption;
+        App.Tap(button.Center());
+        EXPECT_FALSE(Panels->AnyPanelOpen()) << caption;
+    };
+    for (bool* open : {&Panels->Settings.Open, &Panels->Character.Open, &Panels->SpellBook.Open}) {
+        *open = true;
+        press(L10n::T("ui.inventory.close"));
+    }
+    Panels->Inventory.Open = true;
+    press("✕");
+    Panels->MenuOpen = true;
+    press(L10n::T("ui.menu.logout"));
 }
 
 struct DeveloperPanel : HudFixture {
