@@ -73,14 +73,13 @@ TEST(StartUp, MakesOneApplicationThatShowsTheTownAndMarksAStagingBuild) {
 }
 
 TEST(StartUp, AnnouncesAnEventAtSignInAndOnceADayAfterIt) {
-    TestGame game({}, {.Event = true});
+    TestGame game;
+    game.Server.Override("/events",
+                         {.Body = R"([{"id":"a","name":"Moon Fair","art":"full_moon","login":true,"popup":true}])"});
+    game.Restart();
     game.WaitFor(AppScreen::Login);
     game.WaitForReplies();
-    EventView event = game.Panels().Events.Events().at(0);
-    event.AnnounceLogin = true;
-    game.Panels().Events.SetEvents({event});
-    game.Frame();
-    EXPECT_TRUE(game.Shows(L10n::T(event.NameKey)));
+    EXPECT_TRUE(game.Shows("Moon Fair"));
 
     game.SignIn();
     EXPECT_FALSE(game.Shows("TESSARIL"));
