@@ -93,6 +93,7 @@ TEST_F(EventsTest, ShowsTheRunningEventFirstAndTheQuestsAsTheyStand) {
     quests = {{.Id = "q_first_steps", .NameKey = "Rats", .Steps = {{.Count = 1}, {.Count = 5, .Progress = 7}}}};
     App.Frame();
     EXPECT_TRUE(App.FindText("• Rats   5/5"));
+    ExpectReadableEverywhere("event-quests");
     TapKey("ui.event.close");
     EXPECT_FALSE(panel.Open);
 }
@@ -119,6 +120,23 @@ TEST_F(EventsTest, EachEventPopsUpOnceADayRunningOnesFirst) {
     panel.Open = false;
     Restart();
     EXPECT_EQ(pick(), "");
+}
+
+TEST_F(EventsTest, OnlyAnEventWithAPictureIsAnnouncedAtLogin) {
+    std::vector events{FullMoon("now", true), FullMoon("soon", false)};
+    events[0].Art = "missing";
+    panel.SetEvents(events);
+    Show([this] {
+        panel.DrawLoginBackdrop(Width(), Height());
+        panel.DrawLoginStrip(Width(), Height());
+    });
+    EXPECT_TRUE(App.FindText("Event: Full Moon Festival  ·  Starts in 3 d 11 h"));
+    ExpectReadableEverywhere("event-login");
+
+    events[1].AnnounceLogin = false;
+    panel.SetEvents(events);
+    App.Frame();
+    EXPECT_TRUE(App.Texts().empty());
 }
 
 TEST_F(EventsTest, IsReadable) {
