@@ -96,10 +96,6 @@ DateTime DateTime::UtcNow() {
     return {UnixEpochTicks + chrono::floor<TickCount>(sinceEpoch).count(), 0};
 }
 
-DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
-    return {SaturatingAdd(SaturatingMultiply(seconds, TicksPerSecond), UnixEpochTicks), 0};
-}
-
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     Scanner in(Text::Trim(text));
     const chrono::year_month_day date = ScanDate(in);

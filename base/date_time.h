@@ -18,9 +18,6 @@ public:
     /// The system clock, in UTC. Safe on any thread.
     static DateTime UtcNow();
 
-    /// A time outside the calendar stops at its end; likewise `AddSeconds`.
-    static DateTime FromUnixSeconds(std::int64_t seconds);
-
     /// ISO 8601: "2026-03-01", optionally with "T" or a blank, "14:05[:09[.25]]" and "Z" or an offset. Without one
     /// the time is UTC.
     static std::optional<DateTime> Parse(std::string_view text);
@@ -29,6 +26,7 @@ public:
     std::int64_t Ticks() const { return _ticks; }
     std::int64_t UnixSeconds() const;
 
+    /// A time outside the calendar stops at its end.
     DateTime AddSeconds(double seconds) const;
 
     /// The same instant, shown in the device's time zone.

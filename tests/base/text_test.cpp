@@ -85,8 +85,8 @@ TEST(DateTime, ReadsIsoTextsAndShowsLocalTime) {
     for (const char* bad : {"", "2026-02-30", "2026-1-1", "2026-01-01T25:00", "2026-01-01T10:00x"}) {
         EXPECT_FALSE(DateTime::Parse(bad)) << bad;
     }
-    EXPECT_EQ(DateTime::FromUnixSeconds(INT64_MAX).Format("yyyyMMdd"), "99991231");
-    EXPECT_EQ(DateTime::FromUnixSeconds(INT64_MIN).Format("yyyyMMdd"), "00010101");
+    EXPECT_EQ(DateTime::UtcNow().AddSeconds(1e300).Format("yyyyMMdd"), "99991231");
+    EXPECT_EQ(DateTime::UtcNow().AddSeconds(-1e300).Format("yyyyMMdd"), "00010101");
 }
 
 TEST(Color, ReadsHtmlAndRoundsToBytes) {
