@@ -98,8 +98,8 @@ int Process::Wait() {
     return *_exitCode;
 }
 
-int Process::Terminate() {
-    if (Running()) kill(_id, SIGTERM);
+int Process::Terminate(int signal) {
+    if (Running()) kill(_id, signal);
     return Wait();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,7 +33,7 @@ public:
     /// The exit code, or 128 and the signal.
     int Wait();
     /// Asks it to end, and waits.
-    int Terminate();
+    int Terminate(int signal = SIGTERM);
 
 private:
     TempFolder _folder;

@@ -1,13 +1,16 @@
 #include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "base/files.h"
+#include "client/content/content_store.h"
 #include "client/content/l10n.h"
 #include "platform/app/launch.h"
 #include "platform/graphics/image_codec.h"
 #include "platform/storage/preferences.h"
 #include "tests/client/app/test_game.h"
+#include "tests/e2e/endurance.h"
 #include "tests/e2e/process.h"
 
 namespace Tessaril::Testing {
@@ -103,6 +106,42 @@ TEST(Program, SavesAPreviewWithoutADisplay) {
 
     ASSERT_EQ(game.Wait(), 0) << game.Output();
     EXPECT_EQ(DecodeImage(Files::ReadBytes(picture)).value().Width(), 800);
+}
+
+TEST(Program, RecoversFromBeingKilledDuringAnUpdate) {
+    constexpr int FileCount = 12;
+    const auto pathOf = [](int file) { return Text::Concat("Notes/file", file); };
+    const TempFolder home;
+    const std::string program = Install(home, "");
+    TestGame next({.DataFolder = home / "Tessaril"});
+    next.Stop();
+    Files::WriteAtomic(home / "assets/login-server.txt", next.Server.Url());
+    std::vector<std::string> environment = GameEnvironment(home, "DISPLAY");
+    std::ranges::replace(environment, std::string("SDL_VIDEODRIVER"), std::string("SDL_VIDEODRIVER=offscreen"));
+
+    Dice dice;
+    for (int round = 0; round < Amount(2, 200) && !HasFailure(); ++round) {
+        const std::string text = Text::Concat("[", round, "]", std::string(20'000, ' '));
+        for (int file = 0; file < FileCount; ++file) next.Server.Publish(pathOf(file) + ".json", text);
+
+        const auto downloads = [&] { return next.Server.Requests("/client/content/files/**").size(); };
+        const std::size_t fatal = downloads() + 1 + dice.Below(FileCount);
+        {
+            Process doomed({program, "-screenSize", "320x240"}, environment);
+            while (downloads() < fatal && doomed.Running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_TRUE(doomed.Running()) << doomed.Output();
+            // Only spreads the kills over storing a file, the index and the preferences.
+            std::this_thread::sleep_for(std::chrono::microseconds(dice.Below(60'000)));
+            EXPECT_EQ(doomed.Terminate(SIGKILL), 128 + SIGKILL);
+        }
+
+        next.Restart();
+        next.WaitFor(Client::AppScreen::Login);
+        for (int file = 0; file < FileCount; ++file)
+            EXPECT_TRUE(Client::ContentStore::Text(pathOf(file)) == text) << round;
+        EXPECT_EQ(Preferences::GetString("email"), StandIn::DemoEmail);
+        next.Stop();
+    }
 }
 
 }  // namespace
