@@ -64,7 +64,7 @@ struct MapData {
     /// The id of the first named area that holds the tile.
     std::optional<std::string_view> AreaAt(int x, int y) const;
 
-    std::size_t CoverIndex(int x, int y) const { return static_cast<std::size_t>(x + std::int64_t{Grid.Width()} * y); }
+    std::size_t CoverIndex(int x, int y) const { return static_cast<std::size_t>(y) * Grid.Width() + x; }
 };
 
 }  // namespace Tessaril::Client

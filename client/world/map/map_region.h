@@ -75,7 +75,7 @@ struct MapRegion {
 
     /// A layer's value at a tile of the map that the region contains.
     std::uint32_t ValueAt(const TileLayer& layer, int x, int y) const {
-        return layer[static_cast<std::size_t>(std::int64_t{y - Area.Y} * Area.Width + (x - Area.X))];
+        return layer[static_cast<std::size_t>(y - Area.Y) * Area.Width + (x - Area.X)];
     }
 
     /// Calls `visit(x, y, value)`, in map coordinates, for each cell of a layer that is not empty.

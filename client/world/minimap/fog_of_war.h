@@ -50,7 +50,7 @@ private:
     /// The cells under the tiles from `first` to `last`, both included.
     RectInt CellsUnder(Vec2Int first, Vec2Int last) const;
     std::optional<std::size_t> CellAt(std::int64_t tileX, std::int64_t tileY) const;
-    std::size_t IndexOf(int cx, int cy) const { return static_cast<std::size_t>(cx + std::int64_t{_cw} * cy); }
+    std::size_t IndexOf(int cx, int cy) const { return static_cast<std::size_t>(cy) * _cw + cx; }
     void Load();
     void Reveal(Vec2Int tile);
 
