@@ -56,7 +56,7 @@ void LiveWorld::Leave() {
     if (_view) _view->Object().Destroy();
     _view = nullptr;
 
-    SaveFog();
+    if (_fog) _fog->Dispose();
     _links.Panels.Minimap.Fog = nullptr;
     _fog.reset();
 }
