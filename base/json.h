@@ -63,6 +63,9 @@ public:
     std::vector<Json> Items() const;
     std::vector<Member> Members() const;
 
+    /// `Items`, for a member that is passed over when it is of another kind.
+    std::vector<Json> ItemsIfArray() const { return IsArray() ? Items() : std::vector<Json>{}; }
+
     std::vector<std::string> Strings() const;
 
     /// An array of whole numbers, read in one sweep: tile layers are long. A negative one stands for its 32 bits.

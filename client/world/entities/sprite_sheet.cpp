@@ -55,16 +55,12 @@ std::array<Vec2, SpriteSheet::Columns> ReadRow(const Json& json) {
     return row;
 }
 
-std::vector<Json> ItemsIfArray(const Json& json) {
-    return json.IsArray() ? json.Items() : std::vector<Json>{};
-}
-
 SpriteSheet CutFrames(const Json& json, Texture texture) {
     SpriteSheet sheet{.FrameWidth = json["frameWidth"].Required().Int(),
                       .FrameHeight = json["frameHeight"].Required().Int()};
     const int width = sheet.FrameWidth;
     const int height = sheet.FrameHeight;
-    const int rows = ItemsIfArray(json["rows"]).size() > 7 && height <= texture.Height() / 8 ? 8 : 4;
+    const int rows = json["rows"].ItemsIfArray().size() > 7 && height <= texture.Height() / 8 ? 8 : 4;
     if (width < 1 || height < 1 || width > texture.Width() / SpriteSheet::Columns || height > texture.Height() / rows) {
         throw InvalidDataError("Os quadros não cabem na imagem.");
     }
@@ -87,9 +83,9 @@ void ReadRidingPoints(const Json& json, SpriteSheet& sheet) {
         sheet.Saddle.resize(sheet.Frames.size());
         for (std::size_t i = 0; i < std::min(rows.size(), sheet.Saddle.size()); ++i) sheet.Saddle[i] = ReadRow(rows[i]);
     }
-    for (const Json& point : ItemsIfArray(json["seat"])) sheet.Seat.push_back(ReadPoint(point));
+    for (const Json& point : json["seat"].ItemsIfArray()) sheet.Seat.push_back(ReadPoint(point));
     if (sheet.Seat.size() > sheet.Frames.size()) json["seat"].Fail("no máximo um ponto por linha");
-    for (const Json& row : ItemsIfArray(json["seatShift"])) sheet.SeatShift.push_back(ReadRow(row));
+    for (const Json& row : json["seatShift"].ItemsIfArray()) sheet.SeatShift.push_back(ReadRow(row));
 }
 
 SheetPtr LoadWithin(std::string_view id, const Reading* outer);

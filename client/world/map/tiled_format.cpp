@@ -10,9 +10,7 @@ std::string Stem(std::string_view fileName) {
 }
 
 Json Property(const Json& owner, std::string_view name, bool (Json::*accepts)() const) {
-    const Json properties = owner["properties"];
-    if (!properties.IsArray()) return {};
-    for (const Json& property : properties.Items()) {
+    for (const Json& property : owner["properties"].ItemsIfArray()) {
         Json value = property["value"];
         if (property["name"].String() == name && (value.*accepts)()) return value;
     }

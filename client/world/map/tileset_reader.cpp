@@ -8,12 +8,8 @@
 namespace Tessaril::Client {
 namespace {
 
-std::vector<Json> ItemsIfArray(const Json& value) {
-    return value.IsArray() ? value.Items() : std::vector<Json>{};
-}
-
 void ReadTile(const Json& entry, Tileset::Tile& tile) {
-    for (const Json& property : ItemsIfArray(entry["properties"])) {
+    for (const Json& property : entry["properties"].ItemsIfArray()) {
         const Json value = property["value"];
         if (!value.IsBool() || !value.Bool()) continue;
         const std::string name = property["name"].String();
@@ -23,7 +19,7 @@ void ReadTile(const Json& entry, Tileset::Tile& tile) {
     }
 
     TileAnimation animation;
-    for (const Json& frame : ItemsIfArray(entry["animation"])) {
+    for (const Json& frame : entry["animation"].ItemsIfArray()) {
         animation.Frames.push_back(frame["tileid"].Required().Int());
         animation.Durations.push_back(std::max(1, frame["duration"].Required().Int()));
     }
@@ -58,7 +54,7 @@ std::shared_ptr<const Tileset> TilesetReader::Read(const std::string& name) cons
 
     const int columns = file["columns"].Int();
     auto tileset = std::make_shared<Tileset>(name, std::move(texture), columns, file["tilecount"].Required().Int());
-    for (const Json& entry : ItemsIfArray(file["tiles"])) {
+    for (const Json& entry : file["tiles"].ItemsIfArray()) {
         const int id = entry["id"].Required().Int();
         if (tileset->InImage(id)) ReadTile(entry, (*tileset)[id]);
     }
