@@ -24,6 +24,10 @@
 namespace Tessaril::Client {
 namespace {
 
+bool IsInputPass() {
+    return !Gui::IsRepaint() && Gui::CurrentEvent() != Gui::EventType::Layout;
+}
+
 void ShareWorldStatus(const WorldView& world, BuffBar& buffs) {
     const FightTime fight = world.FightLeft();
     buffs.FightSeconds = fight.Seconds;
@@ -169,7 +173,7 @@ void GameHud::DrawHud(float width, float height, bool reconnecting) {
     DrawControls(hud);
     // The first control to see a press takes it. The target frame stays usable under the windows, so it is painted
     // before them but offered presses after them.
-    const bool offersInput = !Gui::IsRepaint() && Gui::CurrentEvent() != Gui::EventType::Layout;
+    const bool offersInput = IsInputPass();
     if (!offersInput) _targetFrame.Draw(hud);
 
     const bool covered = _panels.AnyPanelOpen() || SubclassChoicePending(hud);
@@ -199,8 +203,10 @@ void GameHud::DrawControls(const HudPass& hud) {
     _combatMode.Draw(hud);
     DrawPartyAndInvitations(hud);
     DrawTopButtons(hud);
-    DrawMinimapAndQuests(hud);
+    // With a large interface the cluster reaches over the minimap, which must not take its presses.
+    if (!IsInputPass()) DrawMinimapAndQuests(hud);
     DrawActionCluster(hud, _aim);
+    if (IsInputPass()) DrawMinimapAndQuests(hud);
     DrawAimCancel(_aim, hud.Width, hud.Height);
     DrawHotbarTray(hud, _aim);
     _battleList.Draw(hud);

@@ -411,6 +411,19 @@ TEST_F(HudControls, EveryWindowCanBeClosedAtTheLargestInterfaceSize) {
     press(L10n::T("ui.menu.logout"));
 }
 
+TEST_F(HudControls, TheLootButtonWorksWhereItLiesOnTheMinimap) {
+    GameSettings::SetAreaLootRadius(0);
+    Travel(OutsideTheGate);
+    World.Spawn(CorpseAt(20, Near(1, 0)));
+    Show([this] {
+        const Gui::ScaleScope larger(1.3f);
+        Hud->DrawHud(Width() / 1.3f, Height() / 1.3f, false);
+    });
+    Tap(1216, 320);
+    EXPECT_FALSE(Panels->Minimap.BigOpen);
+    EXPECT_EQ(Sent(), Frames{LootMessages::OpenCorpse(20)});
+}
+
 struct DeveloperPanel : HudFixture {
     DeveloperPanel() : HudFixture({.Debug = true}) {}
 };
