@@ -1,5 +1,6 @@
 #include "client/app/update_check.h"
 
+#include "base/log.h"
 #include "base/text.h"
 #include "client/content/l10n.h"
 #include "platform/app/application.h"
@@ -14,7 +15,13 @@ Task<bool> UpdateCheck::CheckForUpdates() {
     _block.reset();
     ContentUpdater& updater = _updater.emplace(_session.LoginUrl());
 
-    const Outcome outcome = co_await updater.Run();
+    // Nothing else leaves the update screen, so no error may end the check early.
+    Outcome outcome = Outcome::Failed;
+    try {
+        outcome = co_await updater.Run();
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
     _checkedServer = Text::Trim(_session.Server);
     if (outcome == Outcome::AppTooOld || outcome == Outcome::ServerBehind) {
         _block = outcome;

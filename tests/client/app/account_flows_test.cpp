@@ -1,9 +1,11 @@
 #include <filesystem>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "base/files.h"
 #include "base/text.h"
+#include "client/content/content_store.h"
 #include "client/content/l10n.h"
 #include "client/kit/text_input.h"
 #include "platform/storage/preferences.h"
@@ -472,6 +474,18 @@ TEST(UpdateScreen, ShowsProgressAndRepairsAnInterruptedOrDamagedUpdate) {
     RestartUntilShown(game, "Fresh title");
     EXPECT_EQ(Settled(game), On(AppScreen::Login));
     EXPECT_EQ(game.Server.Requests("/client/content/files/Items/zz.json").size(), 1u);
+}
+
+TEST(UpdateScreen, IsLeftEvenWhenTheNewContentFailsToLoad) {
+    TestGame game;
+    game.WaitFor(AppScreen::Login);
+    game.Server.Publish("Items/zz.json", "[]");
+    game.Restart();
+    ContentStore::SetReloadSteps({[] { throw std::runtime_error("damaged"); }});
+
+    game.WaitFor(AppScreen::Login);
+    EXPECT_TRUE(game.ShowsKey("ui.update.partial"));
+    EXPECT_EQ(game.TakeErrors().size(), 1u);
 }
 
 }  // namespace
