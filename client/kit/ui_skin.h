@@ -23,6 +23,9 @@ inline void Draw9(Rect rect, const Texture& texture, int border, Color tint = Co
 
 /// The background of every window and dialogue.
 void DrawWoodPanel(Rect rect);
+inline void DrawPanel(Rect rect) {
+    DrawWoodPanel(rect);
+}
 
 /// A framed bar, filled over `fraction` of its width.
 void Bar(Rect rect, float fraction, Color color);
