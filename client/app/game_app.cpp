@@ -130,12 +130,14 @@ void GameApp::DrawInterface() {
     const Vec2 screen(Screen::Width(), Screen::Height());
     const float scale = InterfaceScale(screen);
 
+    // The editing overlay covers the top buttons, which would otherwise take the press meant for its Done.
+    if (!Gui::IsRepaint()) TextInput::DrawEditingOverlay();
     if (World() != nullptr) {
         DrawGame(scale, screen / scale);
     } else if (!DrawTitle(scale, screen / scale)) {
         return;
     }
-    TextInput::DrawEditingOverlay();
+    if (Gui::IsRepaint()) TextInput::DrawEditingOverlay();
 }
 
 void GameApp::DrawReconnection(Vec2 size) {

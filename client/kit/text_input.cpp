@@ -18,6 +18,7 @@ struct Editing {
     std::string ActiveId;
     std::string Original;
     bool DoneRequested = false;
+    int LastSeenFrame = 0;  ///< When the owner was last drawn.
 
     // What the overlay shows.
     std::string Label;
@@ -38,6 +39,7 @@ void Open(std::string_view id, std::string_view value, int maxLength, const Opti
     editing.Original = value;
     editing.ActiveId = id;
     editing.DoneRequested = false;
+    editing.LastSeenFrame = Time::Frame();
     editing.Keyboard = ScreenKeyboard::Open({.Text = std::string(value),
                                              .Type = options.Type,
                                              .Autocorrection = options.Multiline,
@@ -84,6 +86,7 @@ bool TouchField(Rect rect, std::string_view id, std::string& value, int maxLengt
     if (active) {
         Editing& editing = State();
         editing.Label = options.Label.empty() ? options.Placeholder : options.Label;
+        editing.LastSeenFrame = Time::Frame();
         editing.Value = value;
         editing.Secure = options.Secure;
     }
@@ -139,6 +142,8 @@ bool AnyHasKeyboard() {
 
 void DrawEditingOverlay() {
     Editing& editing = State();
+    // Only the owner acts on Done or a closed keyboard, so without it the overlay could never be put away.
+    if (Time::Frame() > editing.LastSeenFrame + 1) ReleaseAny();
     if (!editing.Preview && !editing.Keyboard) return;
 
     const Gui::ScreenScope inPixels;

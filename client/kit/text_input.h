@@ -47,7 +47,8 @@ bool IsEditing(std::string_view id);
 /// Whether keys now go into a field, of either kind.
 bool AnyHasKeyboard();
 
-/// Shows what is being typed at the top of the screen, where the keyboard does not cover it. Last in every pass.
+/// Shows what is being typed at the top of the screen, where the keyboard does not cover it, and ends the editing of a
+/// field that is no longer drawn. Once in every pass: last in a repaint, first in any other.
 void DrawEditingOverlay();
 
 /// Keeps the overlay on from now on, for screenshots.

@@ -249,6 +249,19 @@ TEST_F(Shortcuts, ItemsAndSpellsWorkOnlyWithNoWindowOpen) {
     EXPECT_GE(Heard("item_use"), 1);
 }
 
+TEST(OnScreenKeyboard, DoneSendsTheChatLineAndPressesNothingUnderIt) {
+    TestGame game({.Mobile = true});
+    game.EnterWorld();
+    game.PressKey(Key::Return);
+    game.Frame();
+    game.Type("hello");
+    const Rect done = game.FindText(L10n::T("ui.common.done")).value().Area;
+    game.Tap({done.Right() - 20, done.Y + 5});  // Over the bag button.
+    game.Frame();
+    ASSERT_FALSE(game.Panels().AnyPanelOpen());
+    game.WaitForSent(Opcode::Chat);
+}
+
 TEST_F(Shortcuts, TypingAGuildsNameOpensNoWindows) {
     PressKey(Key::Escape);
     TapKey("ui.guild.title");

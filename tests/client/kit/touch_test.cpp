@@ -73,8 +73,10 @@ protected:
         app.Restart();
         L10n::Load();
         app.OnInterface([this] {
-            submits += TextInput::Field(Box, "secret", value, 5, UiSkin::Field(18),
-                                        {.Secure = true, .Placeholder = "Hint", .Label = "Title"});
+            if (shown) {
+                submits += TextInput::Field(Box, "secret", value, 5, UiSkin::Field(18),
+                                            {.Secure = true, .Placeholder = "Hint", .Label = "Title"});
+            }
             TextInput::DrawEditingOverlay();
         });
         app.Frame();
@@ -84,6 +86,7 @@ protected:
     TestApp app;
     std::string value;
     int submits = 0;
+    bool shown = true;
 };
 
 TEST_F(FieldTest, OnADesktopItIsEditedInPlace) {
@@ -115,6 +118,17 @@ TEST_F(FieldTest, OnAPhoneItBorrowsTheKeyboardUntilDoneOrCancelled) {
     app.PressKey(Key::Escape);
     EXPECT_EQ(std::pair(value, submits), std::pair(std::string("abc"), 1));
     EXPECT_FALSE(app.Shows("Title"));
+}
+
+TEST_F(FieldTest, TheKeyboardAndTheOverlayGoWhenTheFieldVanishes) {
+    Start(true);
+    app.Tap(Box.Center());
+    app.Type("abc");
+    shown = false;
+    app.Frame(2);
+    EXPECT_FALSE(app.Shows("Title"));
+    EXPECT_FALSE(TextInput::AnyHasKeyboard());
+    EXPECT_EQ(std::pair(value, submits), std::pair(std::string("abc"), 0));
 }
 
 TEST(HudWindow, FollowsItsHeaderAndFreesTheDragWhenItVanishes) {
