@@ -32,7 +32,7 @@ void PathSearchToNowhere(benchmark::State& state) {
 BENCHMARK(PathSearchToNowhere)->Name("PathSearch")->Unit(benchmark::kMicrosecond);
 
 /// One frame, without drawing, of a crowd that walks to and fro and trades blows; every fourth is mounted.
-void CrowdFrame(benchmark::State& state) {
+void CrowdStep(benchmark::State& state) {
     constexpr int FramesPerStep = 20;
     Testing::TestApp app;
     Testing::TestWorld world;
@@ -64,7 +64,7 @@ void CrowdFrame(benchmark::State& state) {
     const auto allocations = static_cast<double>(Testing::AllocationCount() - before);
     state.counters["allocations"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(CrowdFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CrowdStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Tessaril::Client
