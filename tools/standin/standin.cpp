@@ -137,10 +137,6 @@ int Server::GamePort() const {
     return _parts->Listener.Port();
 }
 
-void Server::AddAccount(std::string_view email, std::string_view password) {
-    _parts->Change([&] { _parts->Accounts.Ensure(email, password).Password = password; });
-}
-
 std::int64_t Server::AddCharacter(const NewCharacter& character) {
     const std::scoped_lock lock(_parts->Mutex);
     const ClassDefinition* cls = FindById(_parts->Realm.Tables.Classes, character.ClassId);

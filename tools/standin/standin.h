@@ -60,8 +60,6 @@ public:
     int GamePort() const;
 
     // Accounts.
-    /// A verified account. Signing in with an e-mail that has none makes one too.
-    void AddAccount(std::string_view email = DemoEmail, std::string_view password = DemoPassword);
     /// On an account that is made with `DemoPassword` when missing. Gives the character's id.
     std::int64_t AddCharacter(const NewCharacter& character = {});
     /// 0 when there is none.
