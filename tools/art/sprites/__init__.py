@@ -20,6 +20,7 @@ def generate(content):
     for name, beast in menagerie.MONSTERS.items():
         save(name, sheet.walk(partial(beasts.draw, beast)))
     save("corpse_wolf", [beasts.decay(menagerie.WOLF)])
+    save("corpse_rat", [beasts.decay(menagerie.RAT)])
 
     for name, beast in menagerie.MOUNTS.items():
         # The rider bounces with the trot.
