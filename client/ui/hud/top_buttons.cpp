@@ -19,7 +19,7 @@ bool TopButton(Rect rect, const Texture& icon, bool highlighted, std::string_vie
 void DrawMountButton(const HudPass& hud, Rect rect, bool mounted) {
     if (!TopButton(rect, UiSkin::IconMount(), mounted)) return;
     const std::string chosen = CollectionPanel::SelectedMount();
-    const bool allowed = MovementRules::MountAllowed(chosen, hud.Player.Plan());
+    const bool allowed = MovementRules::MountAllowed(chosen, hud.Player.Plan(), hud.Panels.Collection.Owned);
     hud.Send(WorldMessages::SetMount(!mounted, allowed ? chosen : MovementRules::DefaultMount));
 }
 
