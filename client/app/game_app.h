@@ -26,7 +26,7 @@ public:
     GameApp();
 
     const Session& CurrentSession() const { return _session; }
-    const GameConnection& Connection() const { return _connection; }
+    GameConnection& Connection() { return _connection; }
     const PlayerState& Player() const { return _player; }
     const Panels& Windows() const { return _panels; }
     /// Null outside the game.

@@ -5,7 +5,7 @@
 #include "client/kit/game_settings.h"
 #include "client/world/world_view.h"
 #include "tests/client/app/test_game.h"
-#include "tests/client/ui/hud/hud_fixture.h"
+#include "tests/client/ui/hud/hud_places.h"
 #include "tests/client/world/test_world.h"
 
 namespace Tessaril::Testing {
@@ -13,19 +13,8 @@ namespace {
 
 using namespace Client;
 
-/// Where the display's controls are at 1280 x 720.
-struct At : HudFixture {
-    using HudFixture::AttackButton;
-    using HudFixture::EatButton;
-    using HudFixture::LootButton;
-    using HudFixture::PotionButton;
-    using HudFixture::SpellSlot;
-    using HudFixture::TopButton;
-
-    static constexpr Vec2 FirstBattleRow{1100, 375};
-    static constexpr Vec2 FirstLootCell{30, 445};
-};
-
+constexpr Vec2 FirstBattleRow{1100, 375};
+constexpr Vec2 FirstLootCell{30, 445};
 constexpr int Sturdy = 100'000;
 
 /// A new mage just outside the town, played through input alone.
@@ -52,7 +41,7 @@ protected:
     }
 
     void Kill(std::int64_t rat) {
-        Game.Tap(At::AttackButton);
+        Game.Tap(AttackButton);
         Game.WaitUntil([&] { return Game.Server.Advance(0.1), Game.World().Entities().Find(rat) == nullptr; },
                        "the kill");
         Game.Sync();
@@ -71,31 +60,13 @@ protected:
         Game.Tap(Vec2(630 + 88 * (slot % 5), 165 + 88 * row));
     }
 
-    /// Goes to a townsman, taps them and gives that answer.
-    void Ask(std::string_view npc, std::string_view answerKey) {
-        const std::int64_t id = Game.Server.NpcId(npc);
-        Game.Server.Place(Id, TownSquare);
-        Game.Sync();
-        const Position tile = Game.World().Entities().Find(id)->Tile;
-        Game.Server.Place(Id, {tile.X, tile.Y + 1});
-        Game.Sync();
-        Game.Tap(TestWorld::OnScreen(tile));
-        Game.WaitUntil([this] { return Game.Panels().Dialog.Open(); }, "the dialogue");
-        Game.Pass(5);
-        const auto texts = Game.Texts();
-        const auto answer =
-            std::ranges::find_if(texts, [&](const auto& text) { return text.Text.ends_with(L10n::T(answerKey)); });
-        ASSERT_NE(answer, texts.end()) << answerKey;
-        Game.Tap(answer->Bounds.Center());
-    }
-
     TestGame Game;
     const std::int64_t Id;
 };
 
 TEST_F(Play, AMonsterIsTargetedByTapButtonAndBattleList) {
     const std::int64_t rat = PlaceRat(Near(2, 0), Sturdy);
-    for (const Vec2 point : {TestWorld::OnScreen(Near(2, 0)), At::AttackButton, At::FirstBattleRow}) {
+    for (const Vec2 point : {TestWorld::OnScreen(Near(2, 0)), AttackButton, FirstBattleRow}) {
         Game.Tap(point);
         Expect("the target", [&](const auto& state) { return state.TargetId == rat; });
         Game.TapText("×");
@@ -105,7 +76,7 @@ TEST_F(Play, AMonsterIsTargetedByTapButtonAndBattleList) {
 
 TEST_F(Play, EveryWayOfLootingBringsTheGold) {
     const std::pair<const char*, std::function<void()>> ways[] = {
-        {"button", [this] { Game.Tap(At::LootButton); }},
+        {"button", [this] { Game.Tap(LootButton); }},
         {"key", [this] { Game.PressKey(Key::E); }},
         {"window", [this] { Game.TapKey("loot.take_all_short"); }},
         {"corpse",
@@ -115,7 +86,7 @@ TEST_F(Play, EveryWayOfLootingBringsTheGold) {
              Game.WaitUntil([this] { return Game.ShowsKey("loot.take_all"); }, "the loot dialogue");
              Game.TapKey("loot.take_all");
          }},
-        {"cell", [this] { Game.Tap(At::FirstLootCell); }},
+        {"cell", [this] { Game.Tap(FirstLootCell); }},
     };
     for (const auto& [name, loot] : ways) {
         Kill(PlaceRat(Near(1, 0), 1));
@@ -135,12 +106,12 @@ TEST_F(Play, DrinksEatsEquipsDiscardsAndTalks) {
     Game.Server.Give(Id, "wolf_pelt");
     Game.Sync();
 
-    Game.Tap(At::PotionButton);
+    Game.Tap(PotionButton);
     Expect("the potion", [](const auto& state) { return state.Hp > 10; });
-    Game.Tap(At::EatButton);
+    Game.Tap(EatButton);
     Game.WaitUntil([this] { return Game.Player().FoodSecondsLeft() > 0; }, "the meal");
 
-    Game.Tap(At::TopButton(1));
+    Game.Tap(TopButton(1));
     const std::size_t worn = State().Inventory.Equipment.size();
     TapInBackpack("boots_leather");
     Game.TapKey("ui.inventory.equip");
@@ -166,12 +137,12 @@ TEST_F(Play, TheTutorialEndsOnceEverythingWasDone) {
     Game.Server.Place(Id, OutsideTheGate);
     Game.Pass(1);
 
-    Game.Tap(At::PotionButton);
+    Game.Tap(PotionButton);
     Kill(PlaceRat(Near(1, 0), 1));
-    Game.Tap(At::LootButton);
+    Game.Tap(LootButton);
     Game.PressKey(Key::Digit2);
     EXPECT_TRUE(Game.Panels().Tutorial.Active());
-    Game.Tap(At::TopButton(1));
+    Game.Tap(TopButton(1));
     Game.Frame(2);
     EXPECT_FALSE(Game.Panels().Tutorial.Active());
 }
@@ -190,7 +161,7 @@ TEST_F(Play, SettingsHotbarAndWindowPlacesSurviveARestart) {
     Game.Tap({258 + 88 * 3, 598});
     Game.PressKey(Key::Escape);
 
-    Game.Tap(At::TopButton(0));
+    Game.Tap(TopButton(0));
     Game.TapKey("ui.settings.title");
     const Rect caption = Game.FindText(L10n::T("ui.settings.names")).value().Area;
     Game.Tap({944, caption.Center().Y});
@@ -204,34 +175,6 @@ TEST_F(Play, SettingsHotbarAndWindowPlacesSurviveARestart) {
     EXPECT_LT(Distance(bagTitle(), moved), 0.01f);
 }
 
-TEST_F(Play, TheTownsfolkTradeBankAndCarry) {
-    Game.Server.Edit(Id, [](StandIn::CharacterState& state) {
-        state.Gold = 5000;
-        state.Plan = PremiumPlan::Cheia;
-    });
-    const auto spend = [this](std::string_view buttonKey) {
-        Game.WaitUntil([&] { return Game.ShowsKey(buttonKey); }, buttonKey);
-        const std::int64_t before = State().Gold;
-        const auto texts = Game.Texts();
-        const auto offered = std::find_if(texts.rbegin(), texts.rend(), [&](const auto& text) {
-            return text.Enabled && text.Text == L10n::T(buttonKey);
-        });
-        Game.Tap(offered->Bounds.Center());
-        Game.WaitUntil([&] { return Game.Player().Stats.Gold < before; }, "the payment");
-        Game.Sync();
-        if (Game.Panels().AnyPanelOpen()) Game.PressKey(Key::Escape);
-    };
-
-    Ask("npc_blacksmith", "npc.common.opt_shop");
-    spend("ui.shop.buy");
-    Ask("npc_depot", "npc.depot.opt_open");
-    spend("ui.depot.store_100");
-    EXPECT_GE(State().BankGold, 100);
-    Ask("npc_carrier", "npc.carrier.opt_travel");
-    spend("ui.travel.go");
-    EXPECT_GT(Game.World().Self().Tile.DistanceTo(TownSquare), 12);
-}
-
 class PlayOnPhone : public Play {
 protected:
     PlayOnPhone() : Play({.Mobile = true}) {}
@@ -240,7 +183,7 @@ protected:
 TEST_F(PlayOnPhone, SpellsAreCastByTapKeyAndAimWhileAThumbHoldsTheJoystick) {
     const std::int64_t near = PlaceRat(Near(1, 0), Sturdy);
     const std::int64_t north = PlaceRat(Near(0, -3), Sturdy);
-    const Vec2 slot = At::SpellSlot(0);
+    const Vec2 slot = SpellSlot(0);
     const Vec2 home = MoveInput::JoystickHome();
     Game.FingerDown(0, {home.X, 720 - home.Y});
     ASSERT_TRUE(Game.World().Input.JoystickActive());

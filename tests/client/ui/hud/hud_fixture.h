@@ -10,6 +10,7 @@
 #include "client/ui/notices.h"
 #include "client/ui/panels.h"
 #include "client/ui/player_state.h"
+#include "tests/client/ui/hud/hud_places.h"
 #include "tests/client/ui/window_test_fixture.h"
 #include "tests/client/world/test_world.h"
 
@@ -20,17 +21,6 @@ namespace Tessaril::Testing {
 class HudFixture : public WindowFixture {
 protected:
     static constexpr Shared::Position Start{20, 20};
-
-    // The middles of controls at 1280 x 720.
-    static constexpr Vec2 AttackButton{1188, 628};
-    static constexpr Vec2 PotionButton{1062, 639};
-    static constexpr Vec2 ManaButton{1085, 556};
-    static constexpr Vec2 SwitchButton{1155, 506};
-    static constexpr Vec2 EatButton{1241, 514};
-    static constexpr Vec2 LootButton{1231, 427};
-    static constexpr Vec2 ModeButton{120, 160};
-    static Vec2 TopButton(int fromRight) { return {1241.0f - 62 * fromRight, 35}; }
-    static Vec2 SpellSlot(int slot) { return {585.0f + 76 * ((slot + 2) % 6), 669}; }
 
     explicit HudFixture(AppOptions options = {});
 
