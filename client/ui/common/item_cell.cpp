@@ -31,12 +31,12 @@ void DrawEmptyCell(Rect cell, bool selected) {
     UiSkin::Draw9(cell, UiSkin::StoneSlot(selected), 8);
 }
 
-void DrawItemCell(Rect cell, std::string_view defId, int quantity, Rarity rarity, bool selected) {
+void DrawItemCell(Rect cell, std::string_view defId, int quantity, Rarity rarity, bool selected, int countSize) {
     if (!Gui::IsRepaint()) return;
     DrawEmptyCell(cell, selected);
     DrawRarity(cell.Inset(6), rarity);
     Gui::DrawTexture(Inside(cell, 14, 12, 50, 50), UiSkin::ItemIcon(defId));
-    if (quantity > 1) DrawCount(Inside(cell, 0, 52, 70, 22), Text::Concat("×", quantity), 15);
+    if (quantity > 1) DrawCount(Inside(cell, 0, 52, 70, 22), Text::Concat("×", quantity), countSize);
 }
 
 void DrawSmallItemCell(Rect cell, std::string_view defId, int quantity, Rarity rarity, bool selected) {

@@ -87,7 +87,9 @@ void BattleList::Draw(const HudPass& hud) {
 
     _window.Resize(Width, rows > 0 ? style.Pitch * std::max(1, shown) + 4 : 0);
     _window.KeepClearOf(HudLayout::MinimapRect(hud.Width), UnderMinimap);
-    _window.DrawFrame(hud, {.Title = _title.Concat(L10n::T("ui.battle.title"), " (", count, ")"), .TitleSize = 15});
+    _window.DrawFrame(
+        hud,
+        {.Title = _title.Concat(L10n::T("ui.battle.title"), " (", count, ")"), .TitleSize = 15, .TitleWidth = 152});
     if (const Rect content = _window.Content(); !content.Empty()) {
         DrawRows(hud.World, content, style, targets.first(shown));
     }

@@ -31,7 +31,7 @@ void DrawCorpseItems(const HudPass& hud, Rect window, const CorpseContentsPayloa
     }
     for (std::uint8_t index = 0; const LootItem& item : corpse.Items) {
         const Rect cell = ItemGridCell(window.Origin() + Vec2(30, 74), index);
-        DrawItemCell(cell, item.DefId, item.Quantity, item.Rarity);
+        DrawItemCell(cell, item.DefId, item.Quantity, item.Rarity, false, 13);
         if (Sound::Button(cell)) hud.Send(LootMessages::TakeLoot(corpse.CorpseId, index));
         ++index;
     }

@@ -47,8 +47,10 @@ bool HudWindow::DrawFrame(const HudPass& hud, const Header& header) {
 
     Hud::Panel(hud.Ui(_rect), Hud::IsDragging(_id));
     for (const float y : {10.0f, 14.0f, 18.0f}) Gui::Fill({_rect.X + 12, _rect.Y + y, 14, 2}, {1, 1, 1, 0.5f});
-    UiSkin::FitLabel({_rect.X + 32, _rect.Y + 3, _rect.Width - 72 - (hasAction ? ActionRoom : 0), 26}, header.Title,
-                     BoldText(header.TitleSize), UiSkin::Gold);
+    const float titleWidth =
+        header.TitleWidth > 0 ? header.TitleWidth : _rect.Width - 72 - (hasAction ? ActionRoom : 0);
+    UiSkin::FitLabel({_rect.X + 32, _rect.Y + 3, titleWidth, 26}, header.Title, BoldText(header.TitleSize),
+                     UiSkin::Gold);
 
     const bool acted = hasAction && HeaderButton(ActionButton(), header.Action);
     if (HeaderButton(CollapseButton(), _collapsed ? "+" : "-")) {

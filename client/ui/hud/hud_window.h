@@ -18,6 +18,7 @@ public:
     struct Header {
         std::string_view Title;
         int TitleSize = 14;
+        float TitleWidth = 0;       ///< 0 for all that the header's buttons leave.
         std::string_view Action{};  ///< The caption of a second button, if there is one.
     };
 
