@@ -69,7 +69,7 @@ void GameConnection::Adopt(std::unique_ptr<TcpGameClient> client) {
     Disconnect();
     _net = std::move(client);
     _nextPing = 0;
-    _lastServerPacketAt = Time::Unscaled();
+    _lastServerPacketAt = _connectedAt = Time::Unscaled();
 }
 
 void GameConnection::Disconnect() {
@@ -107,7 +107,7 @@ bool GameConnection::Supervise() {
         if (_net->Incoming().Empty()) OnLost(_net->DisconnectReason().value_or(DisconnectReason::ConnectionLost));
         return false;
     }
-    if (ServerSilent()) {
+    if (ServerSilent() || KeptWaitingToEnter()) {
         OnLost(DisconnectReason::ConnectionLost);
         return false;
     }
@@ -118,6 +118,14 @@ bool GameConnection::ServerSilent() const {
     const float silence = Time::Unscaled() - _lastServerPacketAt;
     if (Reconnecting() || silence <= ServerSilenceSeconds) return false;
     Log::Warning("[Tessaril] Nada do servidor há {:.1f} s: conexão travada", silence);
+    return true;
+}
+
+// The waiting screen has no way out, so a server that answers pings but never lets the player in must not hold it.
+bool GameConnection::KeptWaitingToEnter() const {
+    const float waited = Time::Unscaled() - _connectedAt;
+    if (_session.Screen != AppScreen::Connecting || waited <= EnterWorldWaitSeconds) return false;
+    Log::Warning("[Tessaril] Sem entrada no mundo após {:.1f} s de conexão", waited);
     return true;
 }
 

@@ -24,6 +24,8 @@ public:
     static constexpr float PingSeconds = 5;
     static constexpr float BackgroundPingSeconds = 120;
     static constexpr float ServerSilenceSeconds = 12;
+    /// How long a new connection may wait for the world to be entered: as long as a server may fall silent.
+    static constexpr float EnterWorldWaitSeconds = ServerSilenceSeconds;
     static constexpr float ReconnectGiveUpSeconds = 60;
     static constexpr float ExitWaitSeconds = 5;
 
@@ -90,6 +92,7 @@ private:
     bool IsConnected() const { return _net && _net->IsConnected(); }
 
     bool ServerSilent() const;
+    bool KeptWaitingToEnter() const;
     void OnLost(DisconnectReason reason);
     std::string DisconnectText(DisconnectReason reason);
 
@@ -108,6 +111,7 @@ private:
 
     // Moments on the unscaled clock.
     float _lastServerPacketAt = 0;
+    float _connectedAt = 0;
     float _nextPing = 0;
     float _exitAskedAt = 0;
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "base/date_time.h"
@@ -87,6 +89,25 @@ TEST_F(HostileGameServer, CannotStopTheClient) {
     Game.Advance(6, 0.25);
     EXPECT_EQ(Game.Session().Screen, AppScreen::InGame);
     EXPECT_TRUE(PingedSince(calm));
+}
+
+TEST_F(HostileGameServer, CannotKeepThePlayerWaitingToEnter) {
+    // The server stays talkative, so the connection never falls silent; it just never lets the player in.
+    std::int64_t marker = 0;
+    const auto chatter = [&](double seconds) {
+        for (double waited = 0; waited < seconds; waited += 1) {
+            ++marker;
+            Peer.Write(CombatMessages::StatsUpdate({.Gold = marker}).Data());
+            Game.WaitUntil([&] { return Game.Player().Stats.Gold == marker; }, "the chatter");
+            Game.Jump(std::min(1.0, seconds - waited));
+        }
+    };
+    chatter(GameConnection::EnterWorldWaitSeconds - 0.5);
+    EXPECT_EQ(Game.Session().Screen, AppScreen::Connecting);
+
+    chatter(1);
+    Game.WaitFor(AppScreen::Characters);
+    EXPECT_EQ(Game.Session().Message, L10n::T("net.disconnect.connection_lost"));
 }
 
 /// Goes as far towards the world as the service lets it; every step must end on a screen that takes input.
