@@ -4,6 +4,7 @@
 #include "client/ui/common/rows.h"
 #include "client/ui/common/window_text.h"
 #include "client/ui/trade/gold_text.h"
+#include "platform/gui/controls.h"
 #include "platform/gui/scopes.h"
 
 namespace Tessaril::Client {
@@ -33,11 +34,15 @@ void TravelPanel::Draw(float width, float height, std::int64_t gold, const Gui::
     UiSkin::FitLabel(Inside(window, 28, 62, window.Width - 56, 30), L10n::T("ui.travel.where"), BoldText(19),
                      UiSkin::TextLight);
 
-    for (std::size_t i = 0; i < travel.Routes.size(); ++i) {
-        if (!Route(Inside(window, 24, 104 + RoutePitch * i, window.Width - 48, 64), travel.Routes[i], gold, button)) {
-            continue;
-        }
-        send(BankMessages::Travel(travel.NpcId, static_cast<std::uint8_t>(i)));
+    // The window stops short of the screen's height, and the routes that it cannot hold scroll.
+    const Rect list = Inside(window, 24, 104, window.Width - 48 + Gui::ScrollView::BarGrabWidth, window.Height - 220);
+    const RowLayout layout{.Width = window.Width - 48, .Height = 64, .Pitch = RoutePitch};
+    std::optional<std::size_t> chosen;
+    ScrollingRows(list, _scroll, travel.Routes.size(), layout, [&](std::size_t index, Rect row) {
+        if (Route(row, travel.Routes[index], gold, button)) chosen = index;
+    });
+    if (chosen) {
+        send(BankMessages::Travel(travel.NpcId, static_cast<std::uint8_t>(*chosen)));
         _current.reset();
         return;
     }

@@ -14,7 +14,10 @@ namespace Tessaril::Client {
 class TravelPanel {
 public:
     const std::optional<TravelView>& Current() const { return _current; }
-    void SetCurrent(std::optional<TravelView> travel) { _current = std::move(travel); }
+    void SetCurrent(std::optional<TravelView> travel) {
+        _current = std::move(travel);
+        _scroll = 0;
+    }
     bool Open() const { return _current.has_value(); }
 
     void Draw(float width, float height, std::int64_t gold, const Gui::Style& button, const SendFunction& send);
@@ -24,6 +27,7 @@ private:
     bool Route(Rect row, const TravelRoute& route, std::int64_t gold, const Gui::Style& button);
 
     std::optional<TravelView> _current;
+    float _scroll = 0;
     Text::Buffer _text;
 };
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <limits>
 
 #include "client/content/item_catalog.h"
@@ -275,6 +276,39 @@ TEST_F(TradeTest, TravelsByAnAffordableRouteAndCloses) {
     TapKey("ui.inventory.close");
     EXPECT_FALSE(panel.Open());
     EXPECT_EQ(TakeSent(), Frames{});
+}
+
+TEST_F(TradeTest, RoutesThatTheWindowCannotHoldScroll) {
+    const std::array names{"travel.fort_west.name", "travel.fort_east.name", "travel.gate_south.name",
+                           "travel.gate_west.name"};
+    TravelView view{Npc, "npc.carrier.name", {}};
+    for (int i = 0; i < 10; ++i) view.Routes.push_back({names[i % names.size()], 10 * (i + 1), 10 * (i + 1)});
+    TravelPanel panel;
+    panel.SetCurrent(view);
+    Show([&] { panel.Draw(Width(), Height(), Gold, Button, Send); });
+    ExpectReadableEverywhere("travel-many");
+    const auto inSight = [this](std::string_view text) {
+        const std::optional<Gui::DrawnText> shown = App.FindText(text);
+        return shown && !shown->Bounds.Empty();
+    };
+    EXPECT_TRUE(inSight("10 gold"));
+    EXPECT_FALSE(inSight("100 gold"));
+
+    // No route runs on under the close button.
+    TapKey("ui.inventory.close");
+    EXPECT_EQ(TakeSent(), Frames{});
+    EXPECT_FALSE(panel.Open());
+
+    panel.SetCurrent(view);
+    App.Frame();
+    App.Wheel(App.FindText("10 gold").value().Bounds.Center(), -20);
+    EXPECT_TRUE(inSight("100 gold"));
+    TapKey("ui.travel.go", CountKey("ui.travel.go") - 1);
+    EXPECT_EQ(TakeSent(), Frames{BankMessages::Travel(Npc, 9)});
+
+    panel.SetCurrent(view);
+    App.Frame();
+    EXPECT_TRUE(inSight("10 gold")) << "A new list starts at the top";
 }
 
 }  // namespace
