@@ -1,6 +1,8 @@
 #include "client/kit/hud.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "client/kit/skin_styles.h"
 #include "client/kit/skin_textures.h"
@@ -54,11 +56,37 @@ void DrawRoundButton(Rect rect, const Texture& icon, const RoundButtonLook& look
     }
 }
 
+/// The panels of the open layers, in screen pixels.
+struct PanelCover {
+    std::vector<Rect> Panels;
+    int Layers = 0;
+};
+
 }  // namespace
 
 void Panel(Rect rect, bool hot) {
+    PanelCover& cover = RunState<PanelCover>();
+    if (cover.Layers > 0) cover.Panels.push_back(Gui::VisibleOnScreen(rect));
     Shadow(rect);
     Gui::DrawSliced(rect, FrameTexture(hot), 12);
+}
+
+PanelLayer::PanelLayer() : _first(RunState<PanelCover>().Panels.size()) {
+    ++RunState<PanelCover>().Layers;
+}
+
+PanelLayer::~PanelLayer() {
+    PanelCover& cover = RunState<PanelCover>();
+    --cover.Layers;
+    // A layer drawn faded still lies over what is under it.
+    const Gui::ForceEnabledScope anyway;
+    const Gui::ScreenScope pixels;
+    const Gui::EventType event = Gui::CurrentEvent();
+    const bool aimed = event == Gui::EventType::PointerDown || event == Gui::EventType::Wheel;
+    const auto under = std::ranges::any_of(cover.Panels.begin() + static_cast<std::ptrdiff_t>(_first),
+                                           cover.Panels.end(), [](Rect panel) { return Gui::IsHovered(panel); });
+    if (aimed && under) Gui::UseEvent();
+    cover.Panels.resize(_first);
 }
 
 void Shadow(Rect rect, float spread) {

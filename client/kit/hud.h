@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "client/kit/hud_textures.h"  // IWYU pragma: export
@@ -13,6 +14,19 @@ inline constexpr Color LumoBlue{0.72f, 0.84f, 1};
 
 /// A framed panel over its shadow; a hot one is framed in gold.
 void Panel(Rect rect, bool hot = false);
+
+/// One of several windows that may lie over each other. The panels drawn while it lives take the presses and wheel
+/// turns that reach them and that the controls drawn with them left, so that none reaches what lies under them.
+class PanelLayer {
+public:
+    [[nodiscard]] PanelLayer();
+    PanelLayer(const PanelLayer&) = delete;
+    PanelLayer& operator=(const PanelLayer&) = delete;
+    ~PanelLayer();
+
+private:
+    std::size_t _first;
+};
 
 void Shadow(Rect rect, float spread = 6);
 

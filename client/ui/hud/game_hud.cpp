@@ -1,7 +1,11 @@
 #include "client/ui/hud/game_hud.h"
 
+#include <array>
+#include <functional>
+
 #include "base/log.h"
 #include "client/content/l10n.h"
+#include "client/kit/hud.h"
 #include "client/kit/ui_skin.h"
 #include "client/ui/hud/action_cluster.h"
 #include "client/ui/hud/aim_overlay.h"
@@ -182,17 +186,8 @@ void GameHud::DrawHud(float width, float height, bool reconnecting) {
     hud.World.UiRects = _uiRects;
     hud.World.InputBlocked = covered || reconnecting;
 
-    DrawLowerWindows(hud);
-    DrawLoot(hud);
-    DrawConfirmAggressive(hud);
-    DrawSubclassChoice(hud);
-    DrawMenu(hud, _hooks);
+    DrawWindows(hud);
     if (!_world) return;
-
-    _devPanel.Draw(hud);
-    DrawServiceWindows(hud);
-    _notices.DrawBanner(width, height);
-    DrawCommunityWindows(hud);
     if (offersInput) _targetFrame.Draw(hud);
     DrawNotices(hud);
 }
@@ -213,6 +208,47 @@ void GameHud::DrawControls(const HudPass& hud) {
     _itemWindows.DrawBagWindow(hud);
     _itemWindows.DrawLootWindow(hud);
     DrawChat(hud);
+}
+
+void GameHud::DrawWindows(const HudPass& hud) {
+    using Layer = std::function<void()>;
+    const auto window = [&hud](WindowDraw draw) { return Layer([draw, &hud] { draw(hud); }); };
+    const auto& [inventory, spellBook, character, journal, events, bigMap, shop, depot, travel, dialog] = LowerWindows;
+    const auto& [settings, support] = ServiceWindows;
+    const auto& [collection, friends, guild] = CommunityWindows;
+    // Bottom first: the dialogues and the menu cover the windows, and the menu's own windows cover the menu.
+    const std::array<Layer, 21> layers{
+        window(inventory),
+        window(spellBook),
+        window(character),
+        window(journal),
+        window(events),
+        window(bigMap),
+        window(shop),
+        window(depot),
+        window(travel),
+        window(dialog),
+        window(DrawLoot),
+        window(DrawConfirmAggressive),
+        window(DrawSubclassChoice),
+        [&] { DrawMenu(hud, _hooks); },
+        [&] { _devPanel.Draw(hud); },
+        window(settings),
+        window(support),
+        [&] { _notices.DrawBanner(hud.Width, hud.Height); },
+        window(collection),
+        window(friends),
+        window(guild),
+    };
+
+    // The first control to see a press takes it, so the windows on top are offered it first.
+    const bool topFirst = IsInputPass();
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        // A menu item may have left the world.
+        if (!_world) return;
+        const Hud::PanelLayer layer;
+        layers[topFirst ? layers.size() - 1 - i : i]();
+    }
 }
 
 void GameHud::DrawNotices(const HudPass& hud) {

@@ -55,6 +55,8 @@ private:
     Rect Ui(Rect rect);
 
     void DrawControls(const HudPass& hud);
+    /// Every window and dialogue; in an input pass from the top down.
+    void DrawWindows(const HudPass& hud);
     void DrawNotices(const HudPass& hud);
 
     const PlayerState& _player;

@@ -12,46 +12,72 @@ const T* OrNull(const std::optional<T>& value) {
     return value ? &*value : nullptr;
 }
 
-}  // namespace
-
-void DrawLowerWindows(const HudPass& hud) {
-    const auto& [world, player, panels, send, ui, button, width, height] = hud;
-    const InventoryView* inventory = OrNull(player.Inventory);
-    const PlayerStats& stats = player.Stats;
-
-    panels.Inventory.Draw(inventory, width, height, button, send);
-    if (const std::optional<PlayerInfo>& info = player.Info) {
-        panels.SpellBook.Draw(width, height, info->ClassId, stats.Level, info->KnownSpells, panels.Hotbar,
-                              info->Premium, button);
-    }
-    panels.Character.Draw(OrNull(player.Sheet), width, height, button);
-    panels.Journal.Draw(panels.Quests.Quests, width, height, button);
-    panels.Events.Draw(width, height, button, &panels.Quests.Quests);
-    panels.Minimap.DrawBig(width, height, world, button);
-    panels.Shop.Draw(width, height, inventory, stats.Gold, stats.Level, player.ClassId(), button, send);
-    panels.Depot.Draw(width, height, inventory, stats.Gold, button, send);
-    panels.Travel.Draw(width, height, stats.Gold, button, send);
-    panels.Dialog.Draw(width, height, send);
+const InventoryView* InventoryOf(const HudPass& hud) {
+    return OrNull(hud.Player.Inventory);
 }
 
-void DrawServiceWindows(const HudPass& hud) {
-    hud.Panels.Settings.Draw(hud.Width, hud.Height, hud.Button);
-    hud.Panels.Support.Draw(hud.Width, hud.Height, hud.Button);
+void DrawSpellBook(const HudPass& hud) {
+    const std::optional<PlayerInfo>& info = hud.Player.Info;
+    if (!info) return;
+    hud.Panels.SpellBook.Draw(hud.Width, hud.Height, info->ClassId, hud.Player.Stats.Level, info->KnownSpells,
+                              hud.Panels.Hotbar, info->Premium, hud.Button);
 }
 
-void DrawCommunityWindows(const HudPass& hud) {
-    Panels& panels = hud.Panels;
-    const PlayerState& player = hud.Player;
+void DrawShop(const HudPass& hud) {
+    const PlayerStats& stats = hud.Player.Stats;
+    hud.Panels.Shop.Draw(hud.Width, hud.Height, InventoryOf(hud), stats.Gold, stats.Level, hud.Player.ClassId(),
+                         hud.Button, hud.Send);
+}
+
+void DrawCollection(const HudPass& hud) {
     const EntityView& self = hud.World.Self();
-    const auto mayInvite = [&](std::int64_t entityId) { return panels.Party.CanInvite(self.Id, entityId); };
+    hud.Panels.Collection.Draw(hud.Width, hud.Height, hud.Button, self.SpriteId, !self.Mount.empty(), hud.Player.Plan(),
+                               hud.Send);
+}
+
+void DrawFriends(const HudPass& hud) {
+    Panels& panels = hud.Panels;
+    const std::int64_t selfId = hud.World.Self().Id;
+    const auto mayInvite = [&](std::int64_t entityId) { return panels.Party.CanInvite(selfId, entityId); };
     const auto whisper = [&](std::int64_t characterId, std::string_view name) {
         panels.Chat.StartWhisper(characterId, name);
     };
-
-    panels.Collection.Draw(hud.Width, hud.Height, hud.Button, self.SpriteId, !self.Mount.empty(), player.Plan(),
-                           hud.Send);
     panels.Friends.Draw(hud.Width, hud.Height, hud.Button, mayInvite, whisper, hud.Send);
-    panels.Guild.Draw(hud.Width, hud.Height, hud.Button, player.Stats.Level, player.Stats.Gold, hud.Send);
 }
+
+}  // namespace
+
+const std::array<WindowDraw, 10> LowerWindows{
+    [](const HudPass& hud) {
+        hud.Panels.Inventory.Draw(InventoryOf(hud), hud.Width, hud.Height, hud.Button, hud.Send);
+    },
+    DrawSpellBook,
+    [](const HudPass& hud) { hud.Panels.Character.Draw(OrNull(hud.Player.Sheet), hud.Width, hud.Height, hud.Button); },
+    [](const HudPass& hud) { hud.Panels.Journal.Draw(hud.Panels.Quests.Quests, hud.Width, hud.Height, hud.Button); },
+    [](const HudPass& hud) { hud.Panels.Events.Draw(hud.Width, hud.Height, hud.Button, &hud.Panels.Quests.Quests); },
+    [](const HudPass& hud) { hud.Panels.Minimap.DrawBig(hud.Width, hud.Height, hud.World, hud.Button); },
+    DrawShop,
+    [](const HudPass& hud) {
+        hud.Panels.Depot.Draw(hud.Width, hud.Height, InventoryOf(hud), hud.Player.Stats.Gold, hud.Button, hud.Send);
+    },
+    [](const HudPass& hud) {
+        hud.Panels.Travel.Draw(hud.Width, hud.Height, hud.Player.Stats.Gold, hud.Button, hud.Send);
+    },
+    [](const HudPass& hud) { hud.Panels.Dialog.Draw(hud.Width, hud.Height, hud.Send); },
+};
+
+const std::array<WindowDraw, 2> ServiceWindows{
+    [](const HudPass& hud) { hud.Panels.Settings.Draw(hud.Width, hud.Height, hud.Button); },
+    [](const HudPass& hud) { hud.Panels.Support.Draw(hud.Width, hud.Height, hud.Button); },
+};
+
+const std::array<WindowDraw, 3> CommunityWindows{
+    DrawCollection,
+    DrawFriends,
+    [](const HudPass& hud) {
+        hud.Panels.Guild.Draw(hud.Width, hud.Height, hud.Button, hud.Player.Stats.Level, hud.Player.Stats.Gold,
+                              hud.Send);
+    },
+};
 
 }  // namespace Tessaril::Client

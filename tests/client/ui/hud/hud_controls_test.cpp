@@ -388,6 +388,36 @@ TEST_F(HudControls, AMenuOverTheSubclassChoiceChoosesNothing) {
     EXPECT_EQ(Sent(), Frames{});
 }
 
+TEST_F(HudControls, APressOnAWindowNeverReachesOneUnderIt) {
+    Travel(OutsideTheGate);
+    const std::string close = L10n::T("ui.inventory.close");
+    const struct {
+        bool* Lower;
+        std::string Close;
+        bool* Upper;
+    } cases[] = {
+        {&Panels->Inventory.Open, "✕", &Panels->Minimap.BigOpen},
+        {&Panels->Character.Open, close, &Panels->Journal.Open},
+        {&Panels->Inventory.Open, "✕", &Panels->Collection.Open},
+        {&Panels->SpellBook.Open, close, &Panels->Settings.Open},
+        {&Panels->Journal.Open, close, &Panels->Guild.Open},
+        {&Panels->SpellBook.Open, close, &Panels->Minimap.BigOpen},
+    };
+    for (int index = 0; const auto& [lower, closeLower, upper] : cases) {
+        SCOPED_TRACE(index++);
+        *lower = true;
+        App.Frame();
+        const Vec2 hidden = App.FindText(closeLower).value().Bounds.Center();
+        *upper = true;
+        App.Frame();
+        App.Tap(hidden);
+        EXPECT_TRUE(*lower && *upper);
+        Panels->CloseAllPanels(Send);
+        Panels->Collection.Open = false;
+    }
+    EXPECT_EQ(Sent(), Frames{});
+}
+
 TEST_F(HudControls, EveryWindowCanBeClosedAtTheLargestInterfaceSize) {
     App.Resize(960, 720);
     Show([this] {
