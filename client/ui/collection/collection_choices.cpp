@@ -45,11 +45,9 @@ void CollectionPanel::SetSelectedMount(std::string_view id) {
     Preferences::SetString(MountKey, id);
 }
 
-std::string CollectionPanel::EntryName(const CatalogEntry& entry) {
-    if (const std::string& name = entry.NameFor(L10n::Locale()); !name.empty()) return name;
-    const std::string key = Text::Concat(entry.Kind, ".", entry.Id, ".name");
-    if (const std::string& text = L10n::T(key); text != key) return text;
-    return entry.NamePt.empty() ? entry.Id : entry.NamePt;
+std::string_view CollectionPanel::EntryName(const CatalogEntry& entry) {
+    static Text::Buffer key;
+    return L10n::NameOf(entry, key.Concat(entry.Kind, ".", entry.Id, ".name"), entry.Id);
 }
 
 bool CollectionPanel::Visible(const CatalogEntry& entry, PremiumPlan plan) const {
@@ -95,9 +93,9 @@ void CollectionPanel::StockMounts(PremiumPlan plan) {
     for (const std::string& id : Catalog::MountIds()) {
         Catalog::EntryRef mount = Catalog::Mount(id);
         if (!Visible(*mount, plan)) continue;
-        Offer& offer =
-            _offers.emplace_back(Offer{mount, EntryName(*mount), EntityView::Frame(mount->Sprite, RowFacingEast),
-                                       mount->Id == selected, LockOf(*mount, plan)});
+        Offer& offer = _offers.emplace_back(Offer{mount, std::string(EntryName(*mount)),
+                                                  EntityView::Frame(mount->Sprite, RowFacingEast),
+                                                  mount->Id == selected, LockOf(*mount, plan)});
         if (offer.Locked) offer.Locked->DevRequest = WorldMessages::SetMount(true, mount->Id);
     }
 }
@@ -108,8 +106,9 @@ void CollectionPanel::StockOutfits(PremiumPlan plan, std::string_view spriteId) 
     _offers.push_back({nullptr, L10n::T("ui.collection.class_outfit"), EntityView::Frame(base), base == spriteId});
     for (const Catalog::EntryRef& outfit : Catalog::Outfits()) {
         if (outfit->BaseSprite != base || !Visible(*outfit, plan)) continue;
-        Offer& offer = _offers.emplace_back(Offer{outfit, EntryName(*outfit), EntityView::Frame(outfit->Sprite),
-                                                  outfit->Sprite == spriteId, LockOf(*outfit, plan)});
+        Offer& offer =
+            _offers.emplace_back(Offer{outfit, std::string(EntryName(*outfit)), EntityView::Frame(outfit->Sprite),
+                                       outfit->Sprite == spriteId, LockOf(*outfit, plan)});
         if (offer.Locked) offer.Locked->DevRequest = WorldMessages::SetOutfit(outfit->Id);
     }
 }

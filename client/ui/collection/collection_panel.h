@@ -34,7 +34,8 @@ public:
     static std::string SelectedMount();
     static void SetSelectedMount(std::string_view id);
 
-    static std::string EntryName(const CatalogEntry& entry);
+    /// Valid as long as the entry.
+    static std::string_view EntryName(const CatalogEntry& entry);
     bool Visible(const CatalogEntry& entry, PremiumPlan plan) const;
     std::optional<Lock> LockOf(const CatalogEntry& entry, PremiumPlan plan) const;
 
