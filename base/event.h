@@ -1,7 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -28,14 +32,29 @@ public:
         return owned;
     }
 
+    /// Calls the handlers that were there when it began. They are copied first, so that they may change the event;
+    /// on the stack when they are few, as nearly all are, so that an event raised every frame allocates nothing.
     void Raise(Args... args) const {
-        const auto handlers = _handlers;
+        const std::size_t count = _handlers.size();
+        if (count > FewHandlers) {
+            const auto handlers = _handlers;
+            Call(handlers, args...);
+            return;
+        }
+        std::array<std::weak_ptr<const Handler>, FewHandlers> handlers;
+        std::copy_n(_handlers.begin(), count, handlers.begin());
+        Call(std::span(handlers.data(), count), args...);
+    }
+
+private:
+    static constexpr std::size_t FewHandlers = 8;
+
+    static void Call(std::span<const std::weak_ptr<const Handler>> handlers, Args... args) {
         for (const auto& entry : handlers) {
             if (const auto handler = entry.lock()) (*handler)(args...);
         }
     }
 
-private:
     std::vector<std::weak_ptr<const Handler>> _handlers;
     std::vector<Subscription> _permanent;
 };

@@ -1,5 +1,6 @@
 #include "client/app/overlays.h"
 
+#include "base/text_fill.h"
 #include "client/app/screens/screen_styles.h"
 #include "client/content/l10n.h"
 #include "client/kit/sound.h"
@@ -23,7 +24,8 @@ bool DrawReconnecting(float width, float height, int secondsLeft) {
     UiSkin::DrawWoodPanel(panel);
     UiSkin::FitLabel(Inside(panel, 20, 26, 420, 40), L10n::T("ui.game.reconnecting"), ScreenStyles::Subtitle(),
                      UiSkin::Gold);
-    UiSkin::FitLabel(Inside(panel, 20, 70, 420, 30), L10n::T("ui.game.reconnecting_hint", secondsLeft),
+    static Text::Buffer hint;
+    UiSkin::FitLabel(Inside(panel, 20, 70, 420, 30), hint.Fill(L10n::T("ui.game.reconnecting_hint"), secondsLeft),
                      ScreenStyles::Message(), ScreenStyles::MessageColor);
     return Sound::Button(Inside(panel, 110, 124, 240, 54), L10n::T("ui.game.reconnecting_cancel"),
                          ScreenStyles::Button());

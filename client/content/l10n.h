@@ -27,6 +27,15 @@ std::string T(std::string_view key, const First& first, const Rest&... rest) {
 /// "pt-BR" until the first `Load`.
 const std::string& Locale();
 
+/// A record's name: its own in the current language, else the text of `key`, else its Portuguese one, else
+/// `fallback`. Valid as long as the record, the key's text and `fallback`.
+template <class Record>
+std::string_view NameOf(const Record& record, std::string_view key, std::string_view fallback) {
+    if (const std::string& name = record.NameFor(Locale()); !name.empty()) return name;
+    if (const std::string& text = T(key); text != key) return text;
+    return record.NamePt.empty() ? fallback : std::string_view(record.NamePt);
+}
+
 /// The one of `Locales` that suits the device's language.
 std::string_view DeviceLocale();
 

@@ -8,11 +8,12 @@
 #include "platform/app/service.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/gui/drawn_text.h"
-#include "platform/gui/event.h"
+#include "platform/gui/event_type.h"
 #include "platform/gui/layout_plan.h"
 #include "platform/gui/text/text_cache.h"
 #include "platform/gui/text/text_editor.h"
 #include "platform/gui/view_state.h"
+#include "platform/input/input_event.h"
 
 namespace Tessaril::Platform::Gui {
 

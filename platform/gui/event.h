@@ -1,25 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
 #include "base/geometry.h"
+#include "platform/gui/event_type.h"
 #include "platform/input/input_event.h"
 
 namespace Tessaril::Platform::Gui {
-
-/// Why the interface code is running. Each input event gets a `Layout` pass and then its own; each frame ends with a
-/// `Layout` pass and a `Repaint`.
-enum class EventType : std::uint8_t {
-    Layout,
-    Repaint,
-    PointerDown,  ///< The primary mouse button or the first finger.
-    PointerDrag,
-    PointerUp,
-    Wheel,
-    KeyDown,  ///< Also sent for each repeat of a held key.
-    Text,     ///< Typed characters, which only text fields read.
-    None,     ///< An input event that is used up, or hidden from the code that asks.
-};
 
 /// The event of this pass. Input shows as `None` once used up and while the toolkit is disabled; so does a press or a
 /// wheel turn outside the current clip.

@@ -9,6 +9,7 @@
 #include "base/unicode.h"
 #include "platform/gui/context.h"
 #include "platform/gui/draw.h"
+#include "platform/gui/event.h"
 #include "platform/gui/painter.h"
 #include "platform/gui/scopes.h"
 #include "platform/input/clipboard.h"

@@ -24,6 +24,11 @@ Table& CurrentTable() {
     return table;
 }
 
+std::uint64_t& TableRevision() {
+    static std::uint64_t revision = 0;
+    return revision;
+}
+
 /// An entry's key without allocating, as windows ask on every frame. Valid until the next call.
 std::string_view KeyOf(std::string_view kind, std::string_view id) {
     thread_local Text::Buffer buffer;
@@ -113,10 +118,15 @@ Table Build(const std::vector<CatalogEntry>& overrides) {
 
 void Apply(const std::vector<CatalogEntry>& entries) {
     CurrentTable() = Build(entries);
+    ++TableRevision();
 }
 
 void Reset() {
     Apply({});
+}
+
+std::uint64_t Revision() {
+    return TableRevision();
 }
 
 std::vector<CatalogEntry> Current() {

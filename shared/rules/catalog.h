@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,6 +47,9 @@ Table Build(const std::vector<CatalogEntry>& overrides);
 
 void Apply(const std::vector<CatalogEntry>& entries);
 void Reset();
+
+/// Grows with each replacement of the table, for what is made from it and kept.
+std::uint64_t Revision();
 
 /// Copies of all entries.
 std::vector<CatalogEntry> Current();

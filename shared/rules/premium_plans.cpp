@@ -22,6 +22,11 @@ Table& CurrentTable() {
     return table;
 }
 
+std::uint64_t& TableRevision() {
+    static std::uint64_t revision = 0;
+    return revision;
+}
+
 const PlanRef& Slot(PremiumPlan p) {
     return CurrentTable().ById[static_cast<std::size_t>(p)];
 }
@@ -83,7 +88,13 @@ Table Build(const std::vector<PlanBenefits>& plans) {
 }
 
 void Apply(const std::vector<PlanBenefits>& plans) {
-    if (!plans.empty()) CurrentTable() = Build(plans);
+    if (plans.empty()) return;
+    CurrentTable() = Build(plans);
+    ++TableRevision();
+}
+
+std::uint64_t Revision() {
+    return TableRevision();
 }
 
 void Reset() {

@@ -31,6 +31,9 @@ Table Build(const std::vector<PlanBenefits>& plans);
 void Apply(const std::vector<PlanBenefits>& plans);
 void Reset();
 
+/// Grows with each replacement of the table, for what is made from it and kept.
+std::uint64_t Revision();
+
 /// Copies of the plans, in display order.
 std::vector<PlanBenefits> Current();
 /// The ids, in display order.

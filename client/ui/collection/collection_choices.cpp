@@ -1,11 +1,13 @@
-// What the collection knows and remembers; collection_panel.cpp draws it.
+// What the collection knows, remembers and offers; collection_panel.cpp draws it.
 
 #include "base/text.h"
 #include "client/content/l10n.h"
 #include "client/ui/collection/collection_panel.h"
 #include "client/ui/trade/plan_text.h"
+#include "client/world/entities/entity_view.h"
 #include "platform/storage/preferences.h"
 #include "shared/protocol/world_messages.h"
+#include "shared/rules/premium_plans.h"
 #include "shared/world/movement_rules.h"
 #include "shared/world/outfit_rules.h"
 
@@ -13,6 +15,7 @@ namespace Tessaril::Client {
 namespace {
 
 constexpr std::string_view MountKey = "mount_choice";
+constexpr int RowFacingEast = 2;
 
 std::string OutfitKey(std::string_view baseSprite) {
     return Text::Concat("outfit_choice_", baseSprite);
@@ -42,11 +45,9 @@ void CollectionPanel::SetSelectedMount(std::string_view id) {
     Preferences::SetString(MountKey, id);
 }
 
-std::string CollectionPanel::EntryName(const CatalogEntry& entry) {
-    if (const std::string& name = entry.NameFor(L10n::Locale()); !name.empty()) return name;
-    const std::string key = Text::Concat(entry.Kind, ".", entry.Id, ".name");
-    if (const std::string& text = L10n::T(key); text != key) return text;
-    return entry.NamePt.empty() ? entry.Id : entry.NamePt;
+std::string_view CollectionPanel::EntryName(const CatalogEntry& entry) {
+    static Text::Buffer key;
+    return L10n::NameOf(entry, key.Concat(entry.Kind, ".", entry.Id, ".name"), entry.Id);
 }
 
 bool CollectionPanel::Visible(const CatalogEntry& entry, PremiumPlan plan) const {
@@ -69,6 +70,47 @@ std::optional<CollectionPanel::Lock> CollectionPanel::LockOf(const CatalogEntry&
         if (std::optional<Lock> lock = LockOfPlans(entry)) return lock;
     }
     return LockOfKeys("ui.collection.tag_event", "ui.collection.lock_event");
+}
+
+bool CollectionPanel::Stocked(PremiumPlan plan, std::string_view spriteId) const {
+    return _shelf && _shelf->Tab == Tab && _shelf->Plan == plan && _shelf->Sprite == spriteId &&
+           _shelf->Owned == Owned && _shelf->Catalog == Catalog::Revision() &&
+           _shelf->Plans == PremiumPlans::Revision() && _shelf->Locale == L10n::Locale();
+}
+
+void CollectionPanel::Restock(PremiumPlan plan, std::string_view spriteId) {
+    _offers.clear();
+    if (Tab == OutfitsTab) {
+        StockOutfits(plan, spriteId);
+    } else {
+        StockMounts(plan);
+    }
+    _shelf = {Tab, plan, std::string(spriteId), Owned, Catalog::Revision(), PremiumPlans::Revision(), L10n::Locale()};
+}
+
+void CollectionPanel::StockMounts(PremiumPlan plan) {
+    const std::string selected = SelectedMount();
+    for (const std::string& id : Catalog::MountIds()) {
+        Catalog::EntryRef mount = Catalog::Mount(id);
+        if (!Visible(*mount, plan)) continue;
+        Offer& offer = _offers.emplace_back(Offer{mount, std::string(EntryName(*mount)),
+                                                  EntityView::Frame(mount->Sprite, RowFacingEast),
+                                                  mount->Id == selected, LockOf(*mount, plan)});
+        if (offer.Locked) offer.Locked->DevRequest = WorldMessages::SetMount(true, mount->Id);
+    }
+}
+
+void CollectionPanel::StockOutfits(PremiumPlan plan, std::string_view spriteId) {
+    const std::string base = OutfitRules::BaseSpriteOf(spriteId);
+    // The class's own look comes first.
+    _offers.push_back({nullptr, L10n::T("ui.collection.class_outfit"), EntityView::Frame(base), base == spriteId});
+    for (const Catalog::EntryRef& outfit : Catalog::Outfits()) {
+        if (outfit->BaseSprite != base || !Visible(*outfit, plan)) continue;
+        Offer& offer =
+            _offers.emplace_back(Offer{outfit, std::string(EntryName(*outfit)), EntityView::Frame(outfit->Sprite),
+                                       outfit->Sprite == spriteId, LockOf(*outfit, plan)});
+        if (offer.Locked) offer.Locked->DevRequest = WorldMessages::SetOutfit(outfit->Id);
+    }
 }
 
 void CollectionPanel::ConfirmOutfit(std::string_view spriteId) {

@@ -6,11 +6,9 @@
 #include "client/kit/ui_skin.h"
 #include "client/ui/common/window.h"
 #include "client/ui/common/window_text.h"
-#include "client/world/entities/entity_view.h"
 #include "platform/app/application.h"
 #include "platform/gui/scopes.h"
 #include "shared/protocol/world_messages.h"
-#include "shared/world/outfit_rules.h"
 
 namespace Tessaril::Client {
 namespace {
@@ -20,7 +18,6 @@ constexpr float NarrowestCard = 170;
 constexpr float WidestCard = 230;
 constexpr float CardHeight = 250;
 constexpr float CardButtonTop = 192;
-constexpr int RowFacingEast = 2;
 
 Gui::Style NameStyle() {
     return BoldText(19, Gui::Anchor::MiddleCenter);
@@ -40,6 +37,7 @@ void CollectionPanel::Draw(float width, float height, const Gui::Style& button, 
     ConfirmOutfit(spriteId);
     if (!Open) {
         _explain.reset();
+        _shelf.reset();  // So that the window opens on what is true then.
         return;
     }
 
@@ -51,11 +49,7 @@ void CollectionPanel::Draw(float width, float height, const Gui::Style& button, 
 
         const Rect body =
             Inside(window, Window::MenuInset, 130, window.Width - 2 * Window::MenuInset, window.Height - 130 - 84);
-        if (Tab == OutfitsTab) {
-            DrawOutfits(body, button, spriteId, plan, send);
-        } else {
-            DrawMounts(body, button, mounted, plan, send);
-        }
+        DrawOffers(body, button, spriteId, mounted, plan, send);
 
         FitParagraph(Inside(window, Window::MenuInset, window.Height - 70, window.Width - 260, 44),
                      L10n::T("ui.collection.premium_hint"), PlainText(16), HintColor);
@@ -76,7 +70,7 @@ CollectionPanel::Page CollectionPanel::Paging(Rect body, int count, const Gui::S
     if (pages > 1) {
         const Rect middle(body.Center().X - 60, body.Y + 262, 120, 44);
         if (UiSkin::FitButton(Inside(middle, -70, 0, 60, 44), "<", button)) _page = (_page + pages - 1) % pages;
-        UiSkin::OutlinedLabel(middle, Text::Concat(_page + 1, "/", pages), NameStyle(), UiSkin::TextLight);
+        UiSkin::OutlinedLabel(middle, _pageText.Concat(_page + 1, "/", pages), NameStyle(), UiSkin::TextLight);
         if (UiSkin::FitButton(Inside(middle, 130, 0, 60, 44), ">", button)) _page = (_page + 1) % pages;
     }
 
@@ -85,51 +79,16 @@ CollectionPanel::Page CollectionPanel::Paging(Rect body, int count, const Gui::S
     return {first, std::min(count, first + perPage), Inside(body, 0, 0, cardWidth, CardHeight)};
 }
 
-void CollectionPanel::DrawMounts(Rect body, const Gui::Style& button, bool mounted, PremiumPlan plan,
-                                 const SendFunction& send) {
-    _listed.clear();
-    for (const std::string& id : Catalog::MountIds()) {
-        if (Catalog::EntryRef mount = Catalog::Mount(id); Visible(*mount, plan)) _listed.push_back(std::move(mount));
-    }
+void CollectionPanel::DrawOffers(Rect body, const Gui::Style& button, std::string_view spriteId, bool mounted,
+                                 PremiumPlan plan, const SendFunction& send) {
+    if (!Stocked(plan, spriteId)) Restock(plan, spriteId);
 
-    const std::string selected = SelectedMount();
-    const Page page = Paging(body, static_cast<int>(_listed.size()), button);
+    const Page page = Paging(body, static_cast<int>(_offers.size()), button);
     for (int index = page.First; index < page.End; ++index) {
-        const CatalogEntry& mount = *_listed[index];
-        Offer offer{EntryName(mount), EntityView::Frame(mount.Sprite, RowFacingEast), mount.Id == selected,
-                    LockOf(mount, plan)};
-        if (offer.Locked) offer.Locked->DevRequest = WorldMessages::SetMount(true, mount.Id);
-
         const Rect card = page.CardAt(index);
-        if (!Card(card, Inside(card, 12, 10, card.Width - 24, 140), offer, button)) continue;
-        SetSelectedMount(mount.Id);
-        if (mounted) send(WorldMessages::SetMount(true, mount.Id));
-    }
-}
-
-void CollectionPanel::DrawOutfits(Rect body, const Gui::Style& button, std::string_view spriteId, PremiumPlan plan,
-                                  const SendFunction& send) {
-    const std::string base = OutfitRules::BaseSpriteOf(spriteId);
-    _listed.assign(1, nullptr);  // The class's own look comes first.
-    for (const Catalog::EntryRef& outfit : Catalog::Outfits()) {
-        if (outfit->BaseSprite == base && Visible(*outfit, plan)) _listed.push_back(outfit);
-    }
-
-    const Page page = Paging(body, static_cast<int>(_listed.size()), button);
-    for (int index = page.First; index < page.End; ++index) {
-        const Catalog::EntryRef& outfit = _listed[index];
-        const std::string_view id = outfit ? std::string_view(outfit->Id) : "";
-        const std::string& sprite = outfit ? outfit->Sprite : base;
-        Offer offer{outfit ? EntryName(*outfit) : L10n::T("ui.collection.class_outfit"), EntityView::Frame(sprite),
-                    sprite == spriteId};
-        if (outfit) offer.Locked = LockOf(*outfit, plan);
-        if (offer.Locked) offer.Locked->DevRequest = WorldMessages::SetOutfit(id);
-
-        const Rect card = page.CardAt(index);
-        const float margin = std::min(40.0f, card.Width * 0.17f);
-        if (!Card(card, Inside(card, margin, 14, card.Width - 2 * margin, 140), offer, button)) continue;
-        _pendingOutfit = id;
-        send(WorldMessages::SetOutfit(id));
+        const float margin = Tab == OutfitsTab ? std::min(40.0f, card.Width * 0.17f) : 12;
+        const Rect spriteArea = Inside(card, margin, Tab == OutfitsTab ? 14 : 10, card.Width - 2 * margin, 140);
+        if (Card(card, spriteArea, _offers[index], button)) Choose(_offers[index], mounted, send);
     }
 }
 
@@ -154,6 +113,18 @@ bool CollectionPanel::Card(Rect card, Rect spriteArea, const Offer& offer, const
     UiSkin::FitLabel(Inside(card, 10, CardButtonTop, card.Width - 20, 44), L10n::T("ui.collection.selected"),
                      NameStyle(), UiSkin::Gold);
     return false;
+}
+
+void CollectionPanel::Choose(const Offer& offer, bool mounted, const SendFunction& send) {
+    const std::string_view id = offer.Entry ? std::string_view(offer.Entry->Id) : "";
+    if (Tab == OutfitsTab) {
+        _pendingOutfit = id;
+        send(WorldMessages::SetOutfit(id));
+        return;
+    }
+    SetSelectedMount(id);
+    _shelf.reset();
+    if (mounted) send(WorldMessages::SetMount(true, id));
 }
 
 void CollectionPanel::DrawExplain(Rect window, const Gui::Style& button, const SendFunction& send) {

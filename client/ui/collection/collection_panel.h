@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/text_fill.h"
 #include "platform/graphics/sprite.h"
 #include "platform/gui/style.h"
 #include "shared/protocol/frame.h"
@@ -32,7 +34,8 @@ public:
     static std::string SelectedMount();
     static void SetSelectedMount(std::string_view id);
 
-    static std::string EntryName(const CatalogEntry& entry);
+    /// Valid as long as the entry.
+    static std::string_view EntryName(const CatalogEntry& entry);
     bool Visible(const CatalogEntry& entry, PremiumPlan plan) const;
     std::optional<Lock> LockOf(const CatalogEntry& entry, PremiumPlan plan) const;
 
@@ -56,27 +59,47 @@ private:
         Rect CardAt(int index) const;
     };
 
+    /// An entry as its card shows it.
     struct Offer {
+        Catalog::EntryRef Entry;  ///< Null for the class's own look.
         std::string Name;
         Sprite Picture;
         bool Chosen = false;
         std::optional<Lock> Locked{};
     };
 
+    /// What the offers were made from: while it holds, they are shown as they are.
+    struct Shelf {
+        int Tab = MountsTab;
+        PremiumPlan Plan = PremiumPlan::None;
+        std::string Sprite;
+        OwnedKeys Owned;
+        std::uint64_t Catalog = 0;
+        std::uint64_t Plans = 0;
+        std::string Locale;
+    };
+
     void ConfirmOutfit(std::string_view spriteId);
+    bool Stocked(PremiumPlan plan, std::string_view spriteId) const;
+    void Restock(PremiumPlan plan, std::string_view spriteId);
+    void StockMounts(PremiumPlan plan);
+    void StockOutfits(PremiumPlan plan, std::string_view spriteId);
+
     Page Paging(Rect body, int count, const Gui::Style& button);
-    void DrawMounts(Rect body, const Gui::Style& button, bool mounted, PremiumPlan plan, const SendFunction& send);
-    void DrawOutfits(Rect body, const Gui::Style& button, std::string_view spriteId, PremiumPlan plan,
-                     const SendFunction& send);
+    void DrawOffers(Rect body, const Gui::Style& button, std::string_view spriteId, bool mounted, PremiumPlan plan,
+                    const SendFunction& send);
     /// True when the player chose it.
     bool Card(Rect card, Rect spriteArea, const Offer& offer, const Gui::Style& button);
+    void Choose(const Offer& offer, bool mounted, const SendFunction& send);
     void DrawExplain(Rect window, const Gui::Style& button, const SendFunction& send);
 
     int _page = 0;
+    Text::Buffer _pageText;
     std::optional<Lock> _explain;
     std::string _explainName;
     std::optional<std::string> _pendingOutfit;
-    std::vector<Catalog::EntryRef> _listed;
+    std::optional<Shelf> _shelf;
+    std::vector<Offer> _offers;
 };
 
 }  // namespace Tessaril::Client

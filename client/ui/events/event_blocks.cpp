@@ -66,9 +66,10 @@ const QuestView* FindQuest(const std::vector<QuestView>* quests, std::string_vie
     return found == quests->end() ? nullptr : &*found;
 }
 
-/// "3/5  0/2": only the steps that count something.
-std::string Progress(const QuestView& quest) {
-    std::string text;
+/// "3/5  0/2": only the steps that count something. Valid until the next call.
+std::string_view Progress(const QuestView& quest) {
+    static std::string text;
+    text.clear();
     for (const QuestStepView& step : quest.Steps) {
         if (step.Count <= 1) continue;
         Text::AppendAll(text, {text.empty() ? "" : "  ", std::min(step.Progress, step.Count), "/", step.Count});
@@ -76,14 +77,16 @@ std::string Progress(const QuestView& quest) {
     return text;
 }
 
-std::string QuestLine(std::string_view id, const QuestView* quest) {
+/// Valid until the next call.
+std::string_view QuestLine(std::string_view id, const QuestView* quest) {
     constexpr std::string_view Pattern = "• {0}   {1}";
+    static Text::Buffer key;
+    static Text::Buffer line;
     if (!quest) {
-        return Text::Fill(Pattern, EventLook::TextOf(Text::Concat("quest.", id, ".name")),
-                          L10n::T("ui.event.quest_todo"));
+        return line.Fill(Pattern, EventLook::TextOf(key.Concat("quest.", id, ".name")), L10n::T("ui.event.quest_todo"));
     }
-    return Text::Fill(Pattern, EventLook::TextOf(quest->NameKey),
-                      quest->Completed ? L10n::T("ui.event.quest_done") : Progress(*quest));
+    return line.Fill(Pattern, EventLook::TextOf(quest->NameKey),
+                     quest->Completed ? std::string_view(L10n::T("ui.event.quest_done")) : Progress(*quest));
 }
 
 void DrawQuests(const EventView& event, Rect rect, const std::vector<QuestView>* quests) {

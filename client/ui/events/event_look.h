@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "client/ui/common/window_text.h"
@@ -18,15 +17,18 @@ const Texture& ArtOf(std::string_view name);
 /// The text of a key from the server, cut to what can be laid out.
 std::string_view TextOf(std::string_view key);
 
+// The texts below are built in memory of their own, as they are drawn on every frame: each is valid until the next
+// call of its function.
+
 /// "3 d 5 h", "5 h 12 min", "12 min"; never under a minute.
-std::string Duration(std::int64_t seconds);
+std::string_view Duration(std::int64_t seconds);
 
 /// To the end of a running event, else to its start. `now` is in Unix seconds.
-std::string Countdown(const EventView& event, std::int64_t now);
-std::string Countdown(const EventView& event);
+std::string_view Countdown(const EventView& event, std::int64_t now);
+std::string_view Countdown(const EventView& event);
 
 bool HasBonus(const EventView& event);
-std::string Bonus(const EventView& event);
+std::string_view Bonus(const EventView& event);
 
 inline Gui::Style TitleStyle() {
     return BoldText(30, Gui::Anchor::UpperLeft);

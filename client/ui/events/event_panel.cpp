@@ -132,8 +132,9 @@ void EventPanel::DrawTabs(Rect row) {
 
 void EventPanel::DrawColumn(Rect view, const EventView& event, const Gui::Style& button,
                             const std::vector<QuestView>* quests) {
-    if (!_blocks.contains(event.Id)) _blocks.emplace(event.Id, BlocksOf(event));
-    const std::vector<EventBlock>& blocks = _blocks.at(event.Id);
+    const auto [known, added] = _blocks.try_emplace(event.Id);
+    if (added) known->second = BlocksOf(event);
+    const std::vector<EventBlock>& blocks = known->second;
 
     Rect rect = Inside({}, 0, 0, view.Width - 18, 0);
     float contentHeight = 0;
@@ -195,8 +196,10 @@ void EventPanel::DrawLoginStrip(float width, float height) const {
     if (!event || !Gui::IsRepaint()) return;
     const Rect band(0, height - 44, width, 44);
     Gui::Fill(band, {0.05f, 0.03f, 0.12f, 0.8f});
-    const std::string text = Text::Concat(L10n::T("ui.event.banner", EventLook::TextOf(event->NameKey)), "  ·  ",
-                                          EventLook::Countdown(*event));
+    static std::string text;
+    text.clear();
+    Text::AppendFilled(text, L10n::T("ui.event.banner"), {EventLook::TextOf(event->NameKey)});
+    Text::AppendAll(text, {"  ·  ", EventLook::Countdown(*event)});
     UiSkin::FitLabel(band, text, BoldText(18, Gui::Anchor::MiddleCenter), UiSkin::Gold);
 }
 

@@ -1,5 +1,6 @@
 #include "client/ui/hud/dialogs.h"
 
+#include "base/text_fill.h"
 #include "client/content/l10n.h"
 #include "client/kit/hud.h"
 #include "client/kit/sound.h"
@@ -67,8 +68,9 @@ void DrawLoot(const HudPass& hud) {
     const Rect window = fit.Bounds().Moved(0, -Clamp(fit.Bounds().Y - 10, 0, 40));
     UiSkin::DrawWoodPanel(window);
     if (Gui::IsRepaint()) {
-        UiSkin::FitLabel(Inside(window, 24, 20, 442, 36), L10n::T("loot.title", L10n::T(corpse->NameKey)), Heading(24),
-                         UiSkin::Gold);
+        static Text::Buffer title;
+        UiSkin::FitLabel(Inside(window, 24, 20, 442, 36), title.Fill(L10n::T("loot.title"), L10n::T(corpse->NameKey)),
+                         Heading(24), UiSkin::Gold);
     }
     DrawCorpseItems(hud, window, *corpse);
 
@@ -111,8 +113,10 @@ void DrawSubclassChoice(const HudPass& hud) {
     UiSkin::DrawWoodPanel(window);
     UiSkin::FitLabel(Inside(window, 0, 20, 660, 40), L10n::T("subclass.title"), Heading(36), UiSkin::Gold);
     if (Gui::IsRepaint()) {
-        UiSkin::FitLabel(Inside(window, 30, 64, 600, 30), L10n::T("subclass.subtitle", hud.Player.Stats.Level),
-                         PlainText(15), UiSkin::TextLight);
+        static Text::Buffer subtitle;
+        UiSkin::FitLabel(Inside(window, 30, 64, 600, 30),
+                         subtitle.Fill(L10n::T("subclass.subtitle"), hud.Player.Stats.Level), PlainText(15),
+                         UiSkin::TextLight);
     }
 
     const std::vector<std::string>& options = hud.Player.Info->SubclassOptions;

@@ -9,12 +9,8 @@ namespace Tessaril::Client::PlanText {
 
 std::string_view Name(PremiumPlan plan) {
     const PremiumPlans::PlanRef benefits = PremiumPlans::Get(plan);
-    if (const std::string& name = benefits->NameFor(L10n::Locale()); !name.empty()) return name;
-
-    static Text::Buffer buffer;
-    const std::string_view key = buffer.Concat("ui.premium.plan.", benefits->Key);
-    if (const std::string& text = L10n::T(key); text != key) return text;
-    return benefits->NamePt.empty() ? benefits->Key : benefits->NamePt;
+    static Text::Buffer key;
+    return L10n::NameOf(*benefits, key.Concat("ui.premium.plan.", benefits->Key), benefits->Key);
 }
 
 std::string_view Rewards(std::string& buffer, const GiftView& gift) {

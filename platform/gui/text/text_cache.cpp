@@ -23,17 +23,21 @@ std::size_t WeightOf(std::string_view text) {
 void LogFaults(std::string_view text) {
     if (text.size() > TextCache::MaxTextBytes) {
         Log::Error("[Tessaril] Texto longo demais para a interface; só o começo é mostrado.");
-    } else if (Text::Sanitize(text) != text) {
+    } else if (!Text::IsValid(text)) {
         Log::Error("[Tessaril] Texto com UTF-8 inválido na interface.");
     }
 }
 
-void AddGlyph(TextMesh& mesh, const Texture& page, const Box& at, const Box& uv) {
+/// `most` is the number of glyphs that the mesh may have, room for which a new part takes at once.
+void AddGlyph(TextMesh& mesh, const Texture& page, const Box& at, const Box& uv, std::size_t most) {
     const bool isFirst = mesh.Parts.empty();
     mesh.Ink = isFirst ? at : mesh.Ink.Union(at);
 
     auto part = std::ranges::find(mesh.Parts, page, &TextMesh::Part::Page);
-    if (part == mesh.Parts.end()) part = mesh.Parts.insert(part, {page, {}});
+    if (part == mesh.Parts.end()) {
+        part = mesh.Parts.insert(part, {page, {}});
+        part->Glyphs.reserve(most);
+    }
     part->Glyphs.push_back({at, uv});
 }
 
@@ -76,6 +80,7 @@ const TextMesh& TextCache::MeshOf(TextRun& run, const TextMesh::Look& look) {
     if (known != run.Meshes.end()) return *known;
 
     if (run.Meshes.size() == MaxMeshesPerRun) run.Meshes.erase(run.Meshes.begin());
+    run.Meshes.reserve(2);  // Most texts are shown in one look or two.
     return run.Meshes.emplace_back(BuildMesh(run.Layout, look));
 }
 
@@ -98,7 +103,8 @@ TextMesh TextCache::BuildMesh(const TextLayout& layout, const TextMesh::Look& lo
             const GlyphAtlas::Entry& glyph =
                 _atlas.Get({character.Shape.Source, character.Shape.Index, pixelSize, pen - x, look.Outline / stretch});
             if (glyph.Pixels.IsEmpty()) continue;
-            AddGlyph(mesh, _atlas.Page(glyph.Page), glyph.Pixels.Scaled(stretch).Moved({x, baseline}), glyph.Uv);
+            AddGlyph(mesh, _atlas.Page(glyph.Page), glyph.Pixels.Scaled(stretch).Moved({x, baseline}), glyph.Uv,
+                     layout.Characters().size());
         }
     }
     return mesh;

@@ -26,6 +26,7 @@ TextLayout::TextLayout(std::string_view text, const Typeface& typeface, float fo
 }
 
 void TextLayout::Shape(std::string_view text, const Typeface& typeface) {
+    _characters.reserve(text.size());  // There are no more characters than bytes.
     for (std::size_t offset = 0; offset < text.size();) {
         const char32_t code = Unicode::Next(text, offset);
         const char32_t shown = IsSpace(code) ? U' ' : code;
