@@ -49,7 +49,7 @@ public:
 private:
     static constexpr std::size_t FewHandlers = 8;
 
-    static void Call(std::span<const std::weak_ptr<const Handler>> handlers, Args... args) {
+    static void Call(std::span<const std::weak_ptr<const Handler>> handlers, const Args&... args) {
         for (const auto& entry : handlers) {
             if (const auto handler = entry.lock()) (*handler)(args...);
         }
