@@ -19,7 +19,8 @@ using StandIn::DemoEmail;
 using StandIn::DemoName;
 
 constexpr std::string_view GoogleButton = "ui.auth.google_button";
-constexpr std::string_view NewPassword = "eightchr";
+/// The same as the old one, since a held request is still carried out once the client has given up on it.
+constexpr std::string_view NewPassword = StandIn::DemoPassword;
 
 /// Until no request is running and the screen takes input.
 void Settle(TestGame& game) {
