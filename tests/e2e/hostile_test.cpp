@@ -8,6 +8,7 @@
 #include "shared/protocol/combat_messages.h"
 #include "shared/protocol/messages.h"
 #include "tests/client/app/test_game.h"
+#include "tests/e2e/hostile_replies.h"
 #include "tests/e2e/wild_messages.h"
 #include "tests/shared/loopback_server.h"
 
@@ -137,15 +138,7 @@ void TryToPlay(TestGame& game) {
 class HostileWebService : public testing::TestWithParam<const char*> {};
 
 TEST_P(HostileWebService, AlwaysLeavesAUsableScreen) {
-    const std::string mistyped =
-        R"({"token":5,"error":[],"id":"x","name":7,"host":{},"port":"x","ticket":[],"protocol":[],)"
-        R"("content":5,"files":[1],"version":{},"clientId":4,"unread":"x","level":1e99})";
-    const std::array<StandIn::Reply, 6> replies{{{200, mistyped},
-                                                 {200, "[" + mistyped + ",null,7]"},
-                                                 {200, std::string(100'000, '[')},
-                                                 {200, ""},
-                                                 {500, mistyped},
-                                                 {0, "{}"}}};
+    const std::vector<StandIn::Reply> replies = HostileReplies();
     TestGame game;
     game.Server.AddCharacter();
     game.Server.Publish("Items/extra.json", "[]");

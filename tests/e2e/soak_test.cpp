@@ -2,14 +2,11 @@
 #include <iostream>
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include "client/world/world_view.h"
 #include "tests/client/app/test_game.h"
 #include "tests/e2e/endurance.h"
-
-// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizers' own name.
-extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
+#include "tests/support/heap_usage.h"
 
 namespace Tessaril::Testing {
 namespace {
@@ -24,9 +21,7 @@ struct Usage {
         const auto entries = [](const char* folder) {
             return std::distance(std::filesystem::directory_iterator(folder), {});
         };
-        const std::size_t heap = __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes()
-                                                                         : mallinfo2().uordblks + mallinfo2().hblkhd;
-        return {static_cast<long>(heap / 1024), Texture::LiveCount(), entries("/proc/self/task"),
+        return {static_cast<long>(HeapBytes() / 1024), Texture::LiveCount(), entries("/proc/self/task"),
                 entries("/proc/self/fd")};
     }
 };
@@ -56,13 +51,17 @@ void PlayRound(TestGame& game) {
     game.Server.Edit(id, [](StandIn::CharacterState& state) { state.Hp = 150; });
     game.Server.PlaceMonster("rat", {Meadow.X + 1, Meadow.Y}, 1);
     game.Sync();
+    // The choice of a path at level 10 waits, as it would keep the keys from the world.
+    if (game.ShowsKey("subclass.later")) game.TapKey("subclass.later");
     game.PressKey(Key::Space);
     game.WaitUntil([&] { return game.Server.State(id).TargetId != 0; }, "the attack");
     game.Server.Advance(300);  // Long enough for the corpse to go as well.
     game.Sync();
     game.PressKey(Key::S);
     game.Pass(25);
+    // What the fixture keeps would count as the app's.
     game.Played.clear();
+    game.ForgetLog();
 }
 
 TEST(Soak, MemoryTexturesThreadsAndDescriptorsStayLevel) {

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text_fill.h"
 #include "platform/gui/gui.h"
 #include "platform/gui/toolkit.h"
 #include "tests/base/temp_folder.h"
+#include "tests/support/heap_usage.h"
 #include "tests/support/test_app.h"
 
 namespace Tessaril::Testing {
@@ -258,6 +260,22 @@ TEST(GuiText, StaysTheSameWhileTheCachesFillAndAreEmptied) {
         app.Frame();
         ASSERT_TRUE(std::ranges::equal(before.Pixels(), app.Picture().Pixels())) << round;
     }
+}
+
+// A changing figure, such as a count of gold, is a new text each time.
+TEST(GuiText, ForgetsTextsNoLongerShownBeforeTheyHoldMuchMemory) {
+    TestApp app(Small());
+    int shown = 0;
+    app.OnInterface([&] { Gui::Label({0, 0, 200, 50}, Text::Concat("Gold ", shown), {.FontSize = 20}); });
+    app.Frame(100);
+
+    const std::size_t before = HeapBytes();
+    std::size_t most = before;
+    for (shown = 1; shown <= 5000; ++shown) {
+        app.Frame();
+        if (shown % 50 == 0) most = std::max(most, HeapBytes());
+    }
+    EXPECT_LT(most - before, 2 * 1024 * 1024);
 }
 
 TEST(GuiText, NamedFontsShipAndMissingOnesFallBack) {

@@ -290,4 +290,9 @@ std::vector<std::string> TestApp::TakeErrors() {
     return std::exchange(_errors, {});
 }
 
+void TestApp::ForgetLog() {
+    const std::scoped_lock lock(_logMutex);
+    _log = {};
+}
+
 }  // namespace Tessaril::Testing

@@ -128,6 +128,8 @@ public:
     bool Logged(std::string_view fragment) const { return CountLogged(fragment) > 0; }
     /// The errors logged since the last call, which then no longer fail the test.
     std::vector<std::string> TakeErrors();
+    /// Drops the lines kept so far, but not the errors, so that a long run's memory is the app's own.
+    void ForgetLog();
 
     std::string DataFolder() const { return Options.DataFolder.empty() ? _folder.Path() : Options.DataFolder; }
 

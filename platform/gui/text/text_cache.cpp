@@ -11,13 +11,28 @@ namespace {
 
 constexpr std::size_t MaxMeshesPerRun = 4;
 constexpr std::size_t MaxAtlasPages = 8;
-constexpr std::size_t SweepWeight = 50'000;
+/// Of memory that the runs no longer shown may hold before they are forgotten.
+constexpr std::size_t SweepBytes = 1024 * 1024;
 constexpr int MaxFontSize = 2000;
 /// A rectangle as wide as a measured text must not wrap it over a rounding error.
 constexpr float WrapSlack = 0.05f;
 
-std::size_t WeightOf(std::string_view text) {
-    return text.size() + 8;
+/// Roughly the bytes that a run holds: its key and node, its characters and lines, and its meshes' glyphs.
+std::size_t WeightOf(std::string_view text, const TextLayout& layout) {
+    constexpr std::size_t Node = 160;
+    return Node + text.size() + layout.Characters().size_bytes() + layout.Lines().size_bytes();
+}
+
+std::size_t WeightOf(const TextMesh& mesh) {
+    std::size_t bytes = sizeof(TextMesh);
+    for (const TextMesh::Part& part : mesh.Parts) bytes += sizeof(part) + part.Glyphs.size() * sizeof(TextMesh::Piece);
+    return bytes;
+}
+
+std::size_t WeightOf(std::string_view text, const TextRun& run) {
+    std::size_t bytes = WeightOf(text, run.Layout);
+    for (const TextMesh& mesh : run.Meshes) bytes += WeightOf(mesh);
+    return bytes;
 }
 
 void LogFaults(std::string_view text) {
@@ -68,8 +83,8 @@ TextRun& TextCache::Find(const Key<std::string_view>& key, const Typeface& typef
         TextLayout layout(Text::LeftBytes(key.Text, MaxTextBytes), typeface, static_cast<float>(key.FontSize),
                           key.WrapWidth);
         Key<std::string> owned{std::string(key.Text), key.Main, key.FontSize, key.WrapWidth};
+        _weight += WeightOf(key.Text, layout);
         known = _runs.emplace(std::move(owned), TextRun{std::move(layout), {}}).first;
-        _weight += WeightOf(key.Text);
     }
     known->second.LastFrame = _frame;
     return known->second;
@@ -79,9 +94,14 @@ const TextMesh& TextCache::MeshOf(TextRun& run, const TextMesh::Look& look) {
     const auto known = std::ranges::find(run.Meshes, look, &TextMesh::Appearance);
     if (known != run.Meshes.end()) return *known;
 
-    if (run.Meshes.size() == MaxMeshesPerRun) run.Meshes.erase(run.Meshes.begin());
+    if (run.Meshes.size() == MaxMeshesPerRun) {
+        _weight -= std::min(_weight, WeightOf(run.Meshes.front()));
+        run.Meshes.erase(run.Meshes.begin());
+    }
     run.Meshes.reserve(2);  // Most texts are shown in one look or two.
-    return run.Meshes.emplace_back(BuildMesh(run.Layout, look));
+    const TextMesh& mesh = run.Meshes.emplace_back(BuildMesh(run.Layout, look));
+    _weight += WeightOf(mesh);
+    return mesh;
 }
 
 TextMesh TextCache::BuildMesh(const TextLayout& layout, const TextMesh::Look& look) {
@@ -115,14 +135,20 @@ void TextCache::EndFrame() {
         // Resizing the window leaves glyphs of every size passed on the way.
         _atlas = {};
         for (auto& [key, run] : _runs) run.Meshes.clear();
+        Reweigh();
+        _keptWeight = std::min(_keptWeight, _weight);
     }
-    if (_weight > _keptWeight + SweepWeight) {
+    if (_weight > _keptWeight + SweepBytes) {
         std::erase_if(_runs, [this](const auto& entry) { return entry.second.LastFrame != _frame; });
-        _weight = 0;
-        for (const auto& [key, run] : _runs) _weight += WeightOf(key.Text);
+        Reweigh();
         _keptWeight = _weight;
     }
     ++_frame;
+}
+
+void TextCache::Reweigh() {
+    _weight = 0;
+    for (const auto& [key, run] : _runs) _weight += WeightOf(key.Text, run);
 }
 
 }  // namespace Tessaril::Platform::Gui

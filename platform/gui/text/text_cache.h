@@ -94,12 +94,13 @@ private:
 
     TextRun& Find(const Key<std::string_view>& key, const Typeface& typeface);
     TextMesh BuildMesh(const TextLayout& layout, const TextMesh::Look& look);
+    void Reweigh();
 
     FontLibrary _fonts;
     GlyphAtlas _atlas;
     std::unordered_map<Key<std::string>, TextRun, KeyHash, std::equal_to<>> _runs;
     std::uint64_t _frame = 0;
-    /// A rough measure of the memory that the runs hold, and of what was left of it after the last sweep.
+    /// Roughly the bytes that the runs hold, and what was left of them after the last sweep.
     std::size_t _weight = 0;
     std::size_t _keptWeight = 0;
 };

@@ -4,7 +4,7 @@
 #include "client/content/spell_catalog.h"
 #include "client/kit/game_settings.h"
 #include "client/world/world_view.h"
-#include "tests/client/app/test_game.h"
+#include "tests/client/app/play_fixture.h"
 #include "tests/client/ui/hud/hud_places.h"
 #include "tests/client/world/test_world.h"
 
@@ -18,15 +18,14 @@ constexpr Vec2 FirstLootCell{30, 445};
 constexpr int Sturdy = 100'000;
 
 /// A new mage just outside the town, played through input alone.
-class Play : public testing::Test {
+class Play : public PlayFixture {
 protected:
-    explicit Play(const AppOptions& options = {}) : Game(options), Id(Game.EnterWorld({.ClassId = "mage"})) {
+    explicit Play(const AppOptions& options = {}) : PlayFixture(options), Id(Game.EnterWorld({.ClassId = "mage"})) {
         Game.Server.Place(Id, OutsideTheGate);
         Game.Sync();
     }
 
     static Position Near(int dx, int dy) { return {OutsideTheGate.X + dx, OutsideTheGate.Y + dy}; }
-    StandIn::CharacterState State() const { return Game.Server.State(Id); }
 
     /// Until the server's character fits, and the client has heard of it.
     void Expect(std::string_view what, const std::function<bool(const StandIn::CharacterState&)>& fits) {
@@ -47,12 +46,6 @@ protected:
         Game.Sync();
     }
 
-    int Carried(std::string_view item) const {
-        int count = 0;
-        for (const ItemView& held : State().Inventory.Backpack) count += held.DefId == item ? held.Quantity : 0;
-        return count;
-    }
-
     void TapInBackpack(std::string_view item) {
         const auto backpack = State().Inventory.Backpack;
         const int slot = std::ranges::find(backpack, item, &ItemView::DefId)->Slot;
@@ -60,7 +53,6 @@ protected:
         Game.Tap(Vec2(630 + 88 * (slot % 5), 165 + 88 * row));
     }
 
-    TestGame Game;
     const std::int64_t Id;
 };
 
