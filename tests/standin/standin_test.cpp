@@ -164,6 +164,22 @@ TEST(StandInThreads, ANewcomerHuntsLootsAndHandsInTheQuest) {
     EXPECT_EQ(play.State().Inventory.WeightCenti, weight);
 }
 
+TEST(StandInThreads, GreetsANewcomerOnceNoSubclassChoiceIsWaiting) {
+    StandIn::Server server({.Greeting = true});
+    {
+        Bot fresh(server, TicketFor(server, server.AddCharacter()));
+        EXPECT_TRUE(fresh.Heard(Opcode::NpcDialog));
+    }
+
+    const std::int64_t veteran = server.AddCharacter({.Name = "Borin"});
+    server.Edit(veteran, [](CharacterState& state) { state.Level = 20; });
+    Bot chooser(server, TicketFor(server, veteran));
+    EXPECT_FALSE(SpellMessages::ReadPlayerInfo(chooser.Last(Opcode::PlayerInfo)).SubclassOptions.empty());
+    EXPECT_FALSE(chooser.Heard(Opcode::NpcDialog)) << "the greeting would lie under the subclass choice";
+    chooser.Do(SpellMessages::ChooseSubclass("warrior_paladin"));
+    EXPECT_TRUE(chooser.Heard(Opcode::NpcDialog));
+}
+
 TEST(StandInThreads, WolvesHuntThePlayerWhoWakesAtTheTemple) {
     Play play({.Monsters = true});
     play.Server.Place(play.Id, {459, 555});

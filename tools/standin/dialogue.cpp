@@ -1,6 +1,9 @@
 #include "tools/standin/dialogue.h"
 
+#include <algorithm>
+
 #include "base/string_map.h"
+#include "tools/standin/figures.h"
 #include "tools/standin/quests.h"
 #include "tools/standin/trade.h"
 #include "tools/standin/vitals.h"
@@ -54,7 +57,12 @@ void Show(const Realm& realm, Player& player, const Npc& npc, const std::string&
 
 }  // namespace
 
-void Greet(const Realm& realm, Player& player) {
+void GreetNewcomer(const Realm& realm, Player& player) {
+    if (!realm.Options.Greeting || !player.Newcomer) return;
+    const auto choosable = [&player](const ClassDefinition& subclass) { return Figures::MayBecome(player, subclass); };
+    if (std::ranges::any_of(realm.Tables.Classes, choosable)) return;
+
+    player.Newcomer = false;
     for (const auto& [id, npc] : realm.Npcs) {
         if (npc.Kind->GreetsNewPlayersWith && Sees(player, npc))
             Show(realm, player, npc, *npc.Kind->GreetsNewPlayersWith);

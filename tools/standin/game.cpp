@@ -35,6 +35,11 @@ void OnLogout(Realm& realm, Player& player, PacketReader& /*r*/) {
     if (wait <= 0) Leave(realm, player);
 }
 
+void OnChooseSubclass(Realm& realm, Player& player, PacketReader& r) {
+    Cosmetics::OnChooseSubclass(realm, player, r);
+    Dialogue::GreetNewcomer(realm, player);
+}
+
 struct Route {
     Shared::Opcode Opcode;
     void (*Handle)(Realm&, Player&, PacketReader&);
@@ -47,7 +52,7 @@ constexpr Route Routes[] = {
     {Opcode::Attack, Combat::OnAttack},
     {Opcode::SetCombatMode, Combat::OnSetMode},
     {Opcode::CastSpell, Spells::OnCast},
-    {Opcode::ChooseSubclass, Cosmetics::OnChooseSubclass},
+    {Opcode::ChooseSubclass, OnChooseSubclass},
     {Opcode::SetMount, Cosmetics::OnSetMount},
     {Opcode::SetOutfit, Cosmetics::OnSetOutfit},
     {Opcode::UseItem, Items::OnUse},
@@ -142,7 +147,7 @@ void Enter(Realm& realm, Player& player, IConnection& connection) {
     Movement::Teleport(realm, player, *player.Map, player.At);
     Items::SendFood(realm, player);
     Spells::SendBuffs(realm, player);
-    if (std::exchange(player.Newcomer, false) && realm.Options.Greeting) Dialogue::Greet(realm, player);
+    Dialogue::GreetNewcomer(realm, player);
 }
 
 void Leave(Realm& realm, Player& player) {

@@ -19,6 +19,7 @@ namespace {
 
 /// They stand at the left end of the row.
 constexpr int PremiumSlots = Hotbar::Slots - Hotbar::FreeSlots;
+constexpr float DisabledSlotOpacity = 0.45f;
 
 Gui::Style Centered(int fontSize) {
     return BoldText(fontSize, Gui::Anchor::MiddleCenter);
@@ -59,9 +60,18 @@ void PaintSlot(Rect slot, int index, const SpellInfo* spell, const PlayerState& 
     Hud::Badge(Inside(slot, -4, -4, 20, 20), Text::Concat(index + 1));
 }
 
+/// Rings and runes are plain textures, which the toolkit leaves bright while it is disabled: behind an open window the
+/// slots fade as a whole, as the round buttons do, so that they do not look usable.
+void PaintFadedWhenDisabled(Rect slot, int index, const SpellInfo* spell, const PlayerState& player) {
+    const bool enabled = Gui::IsEnabled();
+    const Gui::ForceEnabledScope uniform;
+    const Gui::TintScope faded(Colors::White.WithAlpha(enabled ? 1 : DisabledSlotOpacity));
+    PaintSlot(slot, index, spell, player);
+}
+
 void DrawSlot(const HudPass& hud, TargetAim& aim, Rect slot, int index) {
     const SpellInfo* spell = CastableSpell(hud.Panels.Hotbar, index, hud.Player.Premium());
-    if (Gui::IsRepaint()) PaintSlot(slot, index, spell, hud.Player);
+    if (Gui::IsRepaint()) PaintFadedWhenDisabled(slot, index, spell, hud.Player);
 
     if (spell) {
         aim.RegisterSpell(slot, *spell);

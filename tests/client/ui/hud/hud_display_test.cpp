@@ -208,6 +208,26 @@ TEST_F(HudDisplay, AHeldStatusIconExplainsItself) {
     EXPECT_FALSE(ShowsKey("ui.buff.slowed"));
 }
 
+TEST_F(HudDisplay, BehindAWindowTheHotbarFadesAsTheRoundButtonsDo) {
+    // On the ring of the first spell, beside the rune and below the inventory window.
+    const auto ring = [this] {
+        const Color32 pixel = App.Pixel(RoundToInt(SpellSlot(0).X + 29), RoundToInt(SpellSlot(0).Y));
+        return pixel.R + pixel.G + pixel.B;
+    };
+    const auto button = [this] {
+        const Color32 pixel = App.Pixel(RoundToInt(AttackButton.X + 60), RoundToInt(AttackButton.Y));
+        return pixel.R + pixel.G + pixel.B;
+    };
+    App.Frame();
+    const int ringShown = ring();
+    const int buttonShown = button();
+
+    Panels->Inventory.Open = true;
+    App.Frame();
+    EXPECT_LT(button(), buttonShown * 3 / 4);
+    EXPECT_LT(ring(), ringShown * 3 / 4);
+}
+
 class TutorialHints : public HudFixture {
 protected:
     static constexpr std::string_view Key = "tutorial.host.1.Hero1";
