@@ -31,7 +31,7 @@ void ToggleWindows(Panels& panels) {
 void UseItemsAndSpells(GameHud& hud) {
     if (Input::KeyDown(Key::Q)) hud.UsePotion();
     if (Input::KeyDown(Key::R)) hud.UseManaPotion();
-    if (Input::KeyDown(Key::E)) hud.UseFood();
+    if (Input::KeyDown(Key::E)) hud.UseFoodUnlessLooting();
     for (int slot = 0; slot < Hotbar::Slots; ++slot) {
         if (Input::KeyDown(KeyAfter(Key::Digit1, slot))) hud.CastSlot(slot);
     }

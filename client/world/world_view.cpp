@@ -61,6 +61,10 @@ void WorldView::LootNearby() {
     }
 }
 
+bool WorldView::HasLootNearby() const {
+    return Loot::NearestCorpseWithLoot(_state) != nullptr;
+}
+
 int WorldView::CorpsesWithLootNear(int radius) const {
     return Loot::CorpsesWithLootNear(_state, radius);
 }

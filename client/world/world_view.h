@@ -96,6 +96,8 @@ public:
 
     /// Loots the nearest corpse that has loot, walking there if need be.
     void LootNearby();
+    /// Whether `LootNearby` would find a corpse to loot.
+    bool HasLootNearby() const;
     int CorpsesWithLootNear(int radius) const;
 
     void StepFrame() override;

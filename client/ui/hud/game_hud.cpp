@@ -142,7 +142,9 @@ void GameHud::UseManaPotion() const {
     UseFirst(_player.ManaPotions(), _hooks.Send);
 }
 
-void GameHud::UseFood() const {
+// E both loots and eats; while there is something to loot, a loot must not cost a meal.
+void GameHud::UseFoodUnlessLooting() const {
+    if (_world && _world->HasLootNearby()) return;
     UseFirst(_player.Foods(), _hooks.Send);
 }
 

@@ -39,7 +39,8 @@ public:
     void CastSlot(int slot);
     void UsePotion();
     void UseManaPotion() const;
-    void UseFood() const;
+    /// Unless the same key loots a corpse instead.
+    void UseFoodUnlessLooting() const;
 
     // In screen pixels. `scale` is the interface scale.
     void DrawWorldOverlay(float scale);

@@ -69,7 +69,12 @@ TEST_F(Play, AMonsterIsTargetedByTapButtonAndBattleList) {
 TEST_F(Play, EveryWayOfLootingBringsTheGold) {
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"button", [this] { Game.Tap(LootButton); }},
-        {"key", [this] { Game.PressKey(Key::E); }},
+        {"key",
+         [this] {
+             Game.PressKey(Key::E);
+             Game.Sync();
+             EXPECT_TRUE(Game.Server.Received(Opcode::UseItem).empty()) << "the key that loots also ate";
+         }},
         {"window", [this] { Game.TapKey("loot.take_all_short"); }},
         {"corpse",
          [this] {

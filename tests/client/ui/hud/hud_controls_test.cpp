@@ -171,7 +171,7 @@ TEST_F(HudControls, SupplyButtonsUseTheFirstItemOfTheirKind) {
     for (const Vec2 button : {PotionButton, ManaButton, EatButton}) App.Tap(button);
     Hud->UsePotion();
     Hud->UseManaPotion();
-    Hud->UseFood();
+    Hud->UseFoodUnlessLooting();
     const Frame potion = Use("potion_health_small");
     const Frame mana = Use("potion_mana_small");
     EXPECT_EQ(Sent(), (Frames{potion, mana, Use("bread"), potion, mana, Use("bread")}));
