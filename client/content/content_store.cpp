@@ -33,6 +33,7 @@ struct State {
     Base::Text::Buffer ExistingKey;
     std::vector<std::function<void()>> ReloadSteps;
     Event<> Changed;
+    std::uint64_t Revision = 0;
 };
 
 std::string BuiltinPath(std::string_view path) {
@@ -218,11 +219,16 @@ void NotifyChanged() {
     auto& state = RunState<State>();
     state.Existing.clear();
     for (const auto& step : state.ReloadSteps) step();
+    ++state.Revision;
     state.Changed.Raise();
 }
 
 Event<>& Changed() {
     return RunState<State>().Changed;
+}
+
+std::uint64_t Revision() {
+    return RunState<State>().Revision;
 }
 
 }  // namespace Tessaril::Client::ContentStore

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -69,5 +70,7 @@ void SetReloadSteps(std::vector<std::function<void()>> steps);
 /// Runs the reload steps, then raises `Changed`.
 void NotifyChanged();
 Event<>& Changed();
+/// Grows with each `NotifyChanged`, for what is made from content and kept.
+std::uint64_t Revision();
 
 }  // namespace Tessaril::Client::ContentStore

@@ -1,6 +1,7 @@
 // What the collection knows, remembers and offers; collection_panel.cpp draws it.
 
 #include "base/text.h"
+#include "client/content/content_store.h"
 #include "client/content/l10n.h"
 #include "client/ui/collection/collection_panel.h"
 #include "client/ui/trade/plan_text.h"
@@ -75,7 +76,8 @@ std::optional<CollectionPanel::Lock> CollectionPanel::LockOf(const CatalogEntry&
 bool CollectionPanel::Stocked(PremiumPlan plan, std::string_view spriteId) const {
     return _shelf && _shelf->Tab == Tab && _shelf->Plan == plan && _shelf->Sprite == spriteId &&
            _shelf->Owned == Owned && _shelf->Catalog == Catalog::Revision() &&
-           _shelf->Plans == PremiumPlans::Revision() && _shelf->Locale == L10n::Locale();
+           _shelf->Plans == PremiumPlans::Revision() && _shelf->Content == ContentStore::Revision() &&
+           _shelf->Locale == L10n::Locale();
 }
 
 void CollectionPanel::Restock(PremiumPlan plan, std::string_view spriteId) {
@@ -85,7 +87,14 @@ void CollectionPanel::Restock(PremiumPlan plan, std::string_view spriteId) {
     } else {
         StockMounts(plan);
     }
-    _shelf = {Tab, plan, std::string(spriteId), Owned, Catalog::Revision(), PremiumPlans::Revision(), L10n::Locale()};
+    _shelf = {Tab,
+              plan,
+              std::string(spriteId),
+              Owned,
+              Catalog::Revision(),
+              PremiumPlans::Revision(),
+              ContentStore::Revision(),
+              L10n::Locale()};
 }
 
 void CollectionPanel::StockMounts(PremiumPlan plan) {

@@ -76,6 +76,7 @@ private:
         OwnedKeys Owned;
         std::uint64_t Catalog = 0;
         std::uint64_t Plans = 0;
+        std::uint64_t Content = 0;  ///< New texts and art come with new content.
         std::string Locale;
     };
 

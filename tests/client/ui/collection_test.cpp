@@ -1,3 +1,5 @@
+#include "base/text.h"
+#include "client/content/content_store.h"
 #include "client/content/l10n.h"
 #include "client/ui/collection/collection_panel.h"
 #include "client/ui/trade/plan_text.h"
@@ -95,6 +97,16 @@ TEST_F(CollectionTest, PagesWrapAround) {
         EXPECT_TRUE(App.Shows(page));
     }
     EXPECT_TRUE(App.Shows("mount_new"));
+}
+
+TEST_F(CollectionTest, NewContentReachesTheCardsOfAnOpenWindow) {
+    TapKey("ui.collection.outfits");
+    ContentStore::Store(Text::Concat("Locales/", L10n::Locale(), "/zz_later.json"),
+                        AsBytes(R"({"ui.collection.class_outfit": "Renamed look"})"), "downloaded");
+    ContentStore::SetReloadSteps({[] { L10n::Load(L10n::Locale()); }});
+    ContentStore::NotifyChanged();
+    App.Frame();
+    EXPECT_TRUE(App.Shows("Renamed look"));
 }
 
 TEST_F(CollectionTest, IsReadable) {
