@@ -72,10 +72,16 @@ void AreaLoot(Rect area) {
     Options(area, std::array{0, 1, 2, 3}, AreaLootRadius(), name, SetAreaLootRadius);
 }
 
+// Switches and sliders write their value back in every pass, changed or not, so that the setter's limits mend a
+// stored value outside them as soon as it is shown. Storing an unchanged value costs nothing.
+
 template <auto Get, auto Set>
 void OnOff(Rect area) {
     const auto name = [](bool on) -> std::string_view { return L10n::T(on ? "ui.settings.on" : "ui.settings.off"); };
-    Options(area, std::array{true, false}, Get(), name, Set);
+    const bool shown = Get();
+    bool on = shown;
+    Options(area, std::array{true, false}, shown, name, [&on](bool chosen) { on = chosen; });
+    Set(on);
 }
 
 template <auto Get, auto Set>
@@ -87,7 +93,7 @@ void Slider(Rect area) {
     const Gui::Style thumb{.Normal = {UiSkin::JoystickKnob()}, .FixedWidth = 30, .FixedHeight = 30};
     const float volume = Gui::Slider(Inside(area, 0, 6, track, 32), before, {}, thumb);
     UiSkin::FitLabel(Inside(area, track + 10, 0, 70, 44), Percent(volume), PlainText(15), UiSkin::TextLight);
-    if (volume != before) Set(volume);
+    Set(volume);
 }
 
 struct SettingRow {

@@ -118,15 +118,17 @@ void SupportPanel::ChooseCategory(std::size_t category) {
 }
 
 void SupportPanel::OpenTicket(std::int64_t id) {
+    ShowTicket(id);
+    _error.clear();
+    _replyAttach = false;
+    _requests.Start(LoadTicket(id));
+}
+
+void SupportPanel::ShowTicket(std::int64_t id) {
     _view = View::Ticket;
     _askedId = id;
     _ticket.reset();
     _reply.clear();
-    _error.clear();
-    _replyAttach = false;
-    // A ticket that was just sent opens by itself, perhaps under an overlay that was meant for something else.
-    _confirmClose = _categoryOpen = false;
-    _requests.Start(LoadTicket(id));
 }
 
 void SupportPanel::MarkRead(std::int64_t id) {
@@ -219,11 +221,13 @@ Task<> SupportPanel::SendNew() {
 
     co_await LoadList();
     if (generation != _generation) co_return;
-    if (id) {
-        OpenTicket(*id);
-    } else {
+    if (!id) {
         _view = View::List;
+        co_return;
     }
+    // Only the view changes: the list's error, an open overlay and the reply's attachment stay as they were.
+    ShowTicket(*id);
+    co_await LoadTicket(*id);
 }
 
 Task<> SupportPanel::SendReply(std::int64_t id) {

@@ -65,6 +65,8 @@ private:
     void StartNew();
     void ChooseCategory(std::size_t category);
     void OpenTicket(std::int64_t id);
+    /// Switches to the ticket, empty until `LoadTicket` brings it.
+    void ShowTicket(std::int64_t id);
     void MarkRead(std::int64_t id);
 
     // The requests. Without an account client they do nothing.

@@ -72,6 +72,22 @@ TEST_F(SettingsWindow, ShowsOddStoredValuesWithoutChangingThem) {
     EXPECT_FALSE(Preferences::Has("locale"));
 }
 
+TEST_F(SettingsWindow, MendsDamagedVolumesAndSwitchesAsSoonAsItShowsThem) {
+    Preferences::SetFloat("settings.music", 1.4f);
+    Preferences::SetFloat("settings.sfx", -0.2f);
+    Preferences::SetInt("settings.names", 2);
+    Preferences::SetInt("settings.debug_line", -1);
+    Preferences::SetInt("settings.area_loot", 7);
+    App.Frame();
+    EXPECT_EQ(Preferences::GetFloat("settings.music"), 1);
+    EXPECT_EQ(Preferences::GetFloat("settings.sfx"), 0);
+    EXPECT_EQ(Preferences::GetInt("settings.names", 1), 0);
+    EXPECT_EQ(Preferences::GetInt("settings.debug_line", 1), 0);
+    EXPECT_TRUE(App.FindText("100%") && App.FindText("0%"));
+    // A row of options stores only what is chosen.
+    EXPECT_EQ(Preferences::GetInt("settings.area_loot"), 7);
+}
+
 TEST_F(SettingsWindow, IsReadable) {
     EXPECT_TRUE(App.FindText("70%") && App.FindText("80%"));
     ExpectReadableEverywhere("settings");

@@ -177,6 +177,33 @@ TEST_F(SupportWindow, ANewTicketCarriesItsScreenshotOnceAndThenOpens) {
     EXPECT_TRUE(App.Shows("0/2000") && App.Shows(L10n::T("ui.support.choose_category")));
 }
 
+TEST_F(SupportWindow, ASentTicketOpensOverWhatTheWindowHeld) {
+    Open();
+    OpenTicket("Unpaid");
+    Press("ui.support.attach_new");
+    Press("ui.menu.back");
+    Draft("payment");
+    Server.Set(ListPath, {.Body = R"({"id": 12})", .Held = true});
+    Server.TakeTargets();
+    TapKey("ui.support.send");
+    ASSERT_TRUE(App.PumpUntil([this] { return !Server.Requests().empty(); }));
+    App.Tap(CategoryButton);
+
+    // The ticket is made, but the list that follows fails.
+    Server.Set(ListPath, {"", 500});
+    Server.Release();
+    Settle();
+    EXPECT_TRUE(App.Shows("Moved you") && ShowsKey("ui.common.error_network"));
+    EXPECT_TRUE(ShowsKey("ui.support.choose_category"));
+
+    App.TapText("x");
+    Server.Set("/support/tickets/12/messages", {});
+    Server.TakeTargets();
+    Write(ReplyBox, "It works again, thanks");
+    Press("ui.support.send");
+    EXPECT_TRUE(FirstBody()["screenshot"].IsString());
+}
+
 TEST_F(SupportWindow, ARefusedTicketStaysADraftAndOnlySomeCategoriesAttachUnasked) {
     Open();
     Draft("payment");

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "client/content/item_catalog.h"
+#include "client/content/l10n.h"
 #include "client/ui/common/window_text.h"
 #include "client/ui/trade/depot_panel.h"
 #include "client/ui/trade/plan_text.h"
@@ -124,6 +125,22 @@ TEST_F(ShopTest, ShowsEveryCategoryReadably) {
     ExpectSurvivesTinyScreens();
 }
 
+TEST_F(ShopTest, ChipsThatWouldRunOutOfTheWindowShareItsWidth) {
+    std::vector<ShopGood> goods;
+    for (const auto* id : {"sword_steel", "staff_eclipse", "bow_hunter", "wraps_leather", "axe_woodsman", "armor_chain",
+                           "amulet_moonstone", "potion_health_large", "wolf_fang"}) {
+        goods.push_back({id, 10});
+    }
+    Open(goods);
+    for (const std::string_view locale : L10n::Locales) {
+        SetLanguage(locale);
+        const Gui::DrawnText first = App.FindText(L10n::T("ui.shop.cat.all")).value();
+        const Gui::DrawnText last = App.FindText(L10n::T("ui.shop.cat.other")).value();
+        // The window is centred, so the last chip keeps the first one's margin.
+        EXPECT_LE(last.Area.Right(), Width() - first.Area.X) << locale;
+    }
+}
+
 class DepotTest : public TradeTest {
 protected:
     DepotTest() {
@@ -179,6 +196,16 @@ TEST_F(DepotTest, StoresOnlyWhileThereIsRoom) {
         EXPECT_EQ(CountKey("ui.depot.over_limit"), slots == 1);
     }
     EXPECT_EQ(ShownOf({"Bread ×5", "Cheese", "Iron Sword", "mystery"}), (Names{"Bread ×5", "Cheese", "mystery"}));
+}
+
+TEST_F(DepotTest, TheColumnsEndAboveTheOverLimitLine) {
+    Inventory = {.Backpack = std::vector(12, Stack("bread"))};
+    OpenDepot(10, 0, std::vector(11, Stack("cheese")));
+    const std::string& line = L10n::T("ui.depot.over_limit");
+    const Rect warning = App.FindText(line).value().Area;
+    for (const Gui::DrawnText& drawn : App.Texts()) {
+        EXPECT_FALSE(drawn.Text != line && drawn.Bounds.Overlaps(warning)) << drawn.Text;
+    }
 }
 
 TEST_F(DepotTest, OffersTwoGiftsAtATime) {
