@@ -47,6 +47,24 @@ TEST(MultiTouch, ASecondFingerPressesTheFirstButtonUnderItOnce) {
     EXPECT_EQ(presses, "aa");
 }
 
+TEST(MultiTouch, LogsEachNewFingerAndWhatItPressedInDebugBuilds) {
+    TestApp app({.Debug = true, .Mobile = true});
+    app.OnStep(MultiTouch::Track);
+    app.OnInterface([] {
+        const Gui::ScaleScope doubled(2);
+        const Gui::ClipScope partly({0, 0, 130, 130});
+        Sound::Button({100, 100, 50, 50});
+    });
+
+    app.FingerDown(0, {600.5f, 80});
+    app.ForgetLog();
+    app.FingerDown(1, {250.5f, 240.5f});
+    const std::vector<std::string> expected{
+        "[Tessaril] dedo 1 (índice 1 de 2) encostou em (251, 241)",
+        "[Tessaril] toque com vários dedos: dedo 1 em (250.5, 240.5) apertou (200, 200, 100, 100)"};
+    EXPECT_EQ(app.LogLines(), expected);
+}
+
 TEST(TouchScroll, ADragScrollsItsOwnViewAndFiresNothing) {
     TestApp app({.Mobile = true});
     float scroll = 0;
