@@ -1,9 +1,12 @@
 #include "client/kit/multi_touch.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "base/log.h"
+#include "base/number_format.h"
+#include "base/text_fill.h"
 #include "platform/app/application.h"
 #include "platform/app/run_state.h"
 #include "platform/app/screen.h"
@@ -28,6 +31,16 @@ Vec2 FromTop(const Touch& touch) {
     return {touch.Position.X, Screen::Height() - touch.Position.Y};
 }
 
+/// For the log: a point as "(x, y)", a rectangle as "(x, y, width, height)".
+std::string TextOf(Vec2 point) {
+    return Text::Concat("(", Number::Shortest(point.X), ", ", Number::Shortest(point.Y), ")");
+}
+
+std::string TextOf(Rect rect) {
+    return Text::Concat("(", Number::Shortest(rect.X), ", ", Number::Shortest(rect.Y), ", ",
+                        Number::Shortest(rect.Width), ", ", Number::Shortest(rect.Height), ")");
+}
+
 }  // namespace
 
 void Track() {
@@ -38,8 +51,8 @@ void Track() {
     for (std::size_t index = 0; index < touches.size(); ++index) {
         if (touches[index].Phase != TouchPhase::Began) continue;
         const Vec2 point = FromTop(touches[index]);
-        Log::Info("[Tessaril] dedo {} (índice {} de {}) encostou em ({:.0f}, {:.0f})", touches[index].FingerId, index,
-                  touches.size(), point.X, point.Y);
+        Log::Info("[Tessaril] dedo {} (índice {} de {}) encostou em ({}, {})", touches[index].FingerId, index,
+                  touches.size(), Number::Fixed(point.X, 0), Number::Fixed(point.Y, 0));
     }
 }
 
@@ -62,8 +75,8 @@ bool Tap(Rect guiRect) {
 
         fingers.Used.push_back(touch.FingerId);
         if (Application::Info().IsDebug) {
-            Log::Info("[Tessaril] toque com vários dedos: dedo {} em ({}, {}) apertou ({}, {}, {}, {})", touch.FingerId,
-                      point.X, point.Y, area.X, area.Y, area.Width, area.Height);
+            Log::Info("[Tessaril] toque com vários dedos: dedo {} em {} apertou {}", touch.FingerId, TextOf(point),
+                      TextOf(Gui::ToScreen(guiRect)));
         }
         return true;
     }

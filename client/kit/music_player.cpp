@@ -24,9 +24,12 @@ void ReadTrack(const Json& json, std::string& track) {
     if (json.IsString()) track = json.String();
 }
 
+/// A place whose track is not text is passed over; the others still count.
 void ReadTracks(const Json& json, StringMap<std::string>& tracks) {
     if (!json.IsObject()) return;
-    for (const auto& [place, track] : json.Members()) tracks[place] = track.String();
+    for (const auto& [place, track] : json.Members()) {
+        if (track.IsString()) tracks[place] = track.String();
+    }
 }
 
 }  // namespace

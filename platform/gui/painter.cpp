@@ -166,15 +166,32 @@ DrawnText* Painter::Run(std::string_view text, TextRun& run, Rect area, const Te
     const Color color = Faded(placement.Tint * _view.Tint);
     // A single line needs no mesh of its own for each alignment.
     const TextMesh::Look look{at.Scale, layout.Lines().size() > 1 ? placement.Align : 0, 0};
-    if (placement.Outlined) {
-        const TextMesh::Look outline{look.Scale, look.Align, std::clamp(at.Scale, 1.0f, 16.0f)};
-        Mesh(_context.Texts.MeshOf(run, outline), at, {0, 0, 0, color.A}, placement.Clip);
-    }
+    if (placement.Outlined) Outline(run, look, at, color.A, placement.Clip);
     Mesh(_context.Texts.MeshOf(run, look), at, color, placement.Clip);
 
     if (!_context.DrawnTexts) return nullptr;
     return &_context.DrawnTexts->emplace_back(
         DrawnText{std::string(text), shown.ToRect(), _view.Transform.Bounds(area).ToRect(), color, _view.Enabled});
+}
+
+void Painter::Outline(TextRun& run, const TextMesh::Look& look, const ViewTransform& at, float opacity,
+                      const Box& clip) {
+    const float distance = std::clamp(at.Scale, 1.0f, 16.0f);
+    if (opacity >= 1) {
+        Mesh(_context.Texts.MeshOf(run, {look.Scale, look.Align, distance}), at, Colors::Black, clip);
+        return;
+    }
+    // Where faint copies overlap, each darkens what the others left, which no one merged mask can show.
+    const TextMesh& glyphs = _context.Texts.MeshOf(run, look);
+    const Color copy{0, 0, 0, GlyphAtlas::OutlineCopyOpacity * opacity};
+    for (const float dx : {-distance, 0.0f, distance}) {
+        for (const float dy : {-distance, 0.0f, distance}) {
+            if (dx == 0 && dy == 0) continue;
+            ViewTransform moved = at;
+            moved.Origin = at.Place({dx, dy});
+            Mesh(glyphs, moved, copy, clip);
+        }
+    }
 }
 
 void Painter::Mesh(const TextMesh& mesh, const ViewTransform& at, Color color, const Box& clip) {

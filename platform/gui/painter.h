@@ -43,6 +43,8 @@ private:
     Color Faded(Color color) const;
     /// Whether any of `bounds` shows. If so the canvas is cut to `clip`, but only when it must, so that batches merge.
     bool Prepare(const Box& bounds, const Box& clip);
+    /// Eight dark copies of the run around `at`, each at 0.9 of the text's opacity.
+    void Outline(TextRun& run, const TextMesh::Look& look, const ViewTransform& at, float opacity, const Box& clip);
     void Mesh(const TextMesh& mesh, const ViewTransform& at, Color color, const Box& clip);
 
     Context& _context;

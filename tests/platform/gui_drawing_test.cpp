@@ -177,28 +177,39 @@ TEST(GuiText, IsRasterisedAtItsFinalSizeAndMeasuresTheSameAtAnyScale) {
     EXPECT_EQ(widths[0], widths[1]);
 }
 
-TEST(GuiText, AnOutlineLooksLikeEightDarkCopies) {
-    TestApp app(Small());
-    const Gui::Style style = Gui::LabelStyle().WithSize(17).WithBold();
-    const Rect rect{5, 5, 90, 50};
-    bool byHand = true;
-    app.OnInterface([&] {
-        const Gui::ScaleScope scale(2);
-        Gui::Fill({0, 0, 100, 60}, {0.3f, 0.7f, 0.4f});
-        if (!byHand) return Gui::OutlinedLabel(rect, "Guerreiro do Norte", style, Colors::White);
-        for (const Vec2 by : {Vec2{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}) {
-            Gui::Label(rect.Moved(by.X, by.Y), "Guerreiro do Norte", style, {0, 0, 0, 0.9f});
-        }
-        Gui::Label(rect, "Guerreiro do Norte", style);
-    });
+TEST(GuiText, AnOutlineLooksLikeEightDarkCopiesAtAnyOpacity) {
+    struct Case {
+        const char* Name;
+        Color Tint;
+        bool Enabled;
+    };
+    // Where copies overlap, a faint outline darkens more than a faint merged one would.
+    for (const Case& look : {Case{"opaque", Colors::White, true}, Case{"half transparent", {1, 0.9f, 0.6f, 0.5f}, true},
+                             Case{"disabled", Colors::White, false}}) {
+        SCOPED_TRACE(look.Name);
+        TestApp app(Small());
+        const Gui::Style style = Gui::LabelStyle().WithSize(17).WithBold();
+        const Rect rect{5, 5, 90, 50};
+        bool byHand = true;
+        app.OnInterface([&] {
+            const Gui::ScaleScope scale(2);
+            Gui::Fill({0, 0, 100, 60}, {0.3f, 0.7f, 0.4f});
+            const Gui::EnabledScope enabled(look.Enabled);
+            if (!byHand) return Gui::OutlinedLabel(rect, "Guerreiro do Norte", style, look.Tint);
+            for (const Vec2 by : {Vec2{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}) {
+                Gui::Label(rect.Moved(by.X, by.Y), "Guerreiro do Norte", style, {0, 0, 0, 0.9f * look.Tint.A});
+            }
+            Gui::Label(rect, "Guerreiro do Norte", style, look.Tint);
+        });
 
-    app.Frame();
-    const Image expected = app.Picture();
-    byHand = false;
-    app.Frame();
+        app.Frame();
+        const Image expected = app.Picture();
+        byHand = false;
+        app.Frame();
 
-    const auto isClose = [](Color32 a, Color32 b) { return std::abs(a.G - b.G) <= 4; };
-    EXPECT_TRUE(std::ranges::equal(expected.Pixels(), app.Picture().Pixels(), isClose));
+        const auto isClose = [](Color32 a, Color32 b) { return std::abs(a.G - b.G) <= 4; };
+        EXPECT_TRUE(std::ranges::equal(expected.Pixels(), app.Picture().Pixels(), isClose));
+    }
 }
 
 TEST(GuiText, WrapsBetweenWordsAndInsideOnlyOverlongOnes) {

@@ -10,7 +10,6 @@ constexpr int PageSide = 1024;
 /// Clear texels around each glyph, so that filtering never picks up a neighbour.
 constexpr int Gutter = 1;
 constexpr int ShelfStep = 4;
-constexpr float OutlineCopyOpacity = 0.9f;
 
 float CoverageAt(const GlyphBitmap& bitmap, int x, int y) {
     if (x < 0 || y < 0 || x >= bitmap.Width || y >= bitmap.Height) return 0;
@@ -28,8 +27,8 @@ float CoverageBetween(const GlyphBitmap& bitmap, float x, float y) {
     return std::lerp(alongRow(static_cast<int>(top)), alongRow(static_cast<int>(top) + 1), y - top);
 }
 
-/// What eight shifted copies of the glyph would add up to. Merging them here makes an outlined glyph two quads, not
-/// nine.
+/// What eight shifted copies of the glyph would add up to when the text is opaque. Merging them here makes an
+/// outlined glyph two quads, not nine.
 GlyphBitmap OutlineOf(const GlyphBitmap& glyph, float distance) {
     const int grow = static_cast<int>(std::ceil(distance));
     GlyphBitmap outline{glyph.Left - grow, glyph.Top - grow, glyph.Width + 2 * grow, glyph.Height + 2 * grow, {}};
@@ -40,7 +39,7 @@ GlyphBitmap OutlineOf(const GlyphBitmap& glyph, float distance) {
                 for (const float dx : {-distance, 0.0f, distance}) {
                     if (dx == 0 && dy == 0) continue;
                     const float copy = CoverageBetween(glyph, static_cast<float>(x) + dx, static_cast<float>(y) + dy);
-                    showsThrough *= 1 - OutlineCopyOpacity * copy;
+                    showsThrough *= 1 - GlyphAtlas::OutlineCopyOpacity * copy;
                 }
             }
             outline.Coverage.push_back(static_cast<std::uint8_t>(std::lround((1 - showsThrough) * 255)));

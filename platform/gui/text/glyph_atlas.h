@@ -16,13 +16,16 @@ class GlyphAtlas {
 public:
     /// Larger text is stretched from glyphs of this size.
     static constexpr float MaxPixelSize = 400;
+    /// Of each of an outline's eight copies, times the text's own opacity.
+    static constexpr float OutlineCopyOpacity = 0.9f;
 
     struct Request {
         const Face* Source = nullptr;
         unsigned Index = 0;
         float PixelSize = 0;
         float Shift = 0;  ///< Of the pen from a whole pixel.
-        /// When positive, asks for the glyph's outline instead: eight copies this many pixels away, merged into one.
+        /// When positive, asks for the glyph's outline instead: eight opaque copies this many pixels away, merged
+        /// into one. Fainter copies do not merge so: each darkens what the others left.
         float Outline = 0;
 
         auto operator<=>(const Request&) const = default;

@@ -215,12 +215,21 @@ TEST_F(Sounds, ChooseTheTrackByMapThenAreaThenDefault) {
 }
 
 TEST_F(Sounds, SkipAMalformedMusicTableWhole) {
-    for (const char* table : {"{", "[]", R"({"default": "cave", "maps": {"mine": "cave", "pit": {}}})"}) {
+    for (const char* table : {"{", "[]"}) {
         Ship("Audio/music.json", table);
         App.Restart();
         EXPECT_EQ(TrackOf("mine", std::nullopt), "fields") << table;
     }
-    EXPECT_EQ(App.CountLogged("Audio/music"), 3);
+    EXPECT_EQ(App.CountLogged("Audio/music"), 2);
+}
+
+TEST_F(Sounds, PassOverPlacesWhoseTrackIsNotText) {
+    Ship("Audio/music.json", R"({"default": "town", "maps": {"pit": {}, "mine": "cave", "deep": 3},
+                                 "areas": {"fort": null, "camp": "cave"}})");
+    App.Restart();
+    EXPECT_EQ(TrackOf("mine", std::nullopt), "cave");
+    EXPECT_EQ(TrackOf("pit", "fort"), "town");
+    EXPECT_EQ(TrackOf("deep", "camp"), "cave");
 }
 
 TEST_F(Sounds, ClickWhenAButtonIsPressed) {

@@ -47,6 +47,24 @@ TEST(MultiTouch, ASecondFingerPressesTheFirstButtonUnderItOnce) {
     EXPECT_EQ(presses, "aa");
 }
 
+TEST(MultiTouch, LogsEachNewFingerAndWhatItPressedInDebugBuilds) {
+    TestApp app({.Debug = true, .Mobile = true});
+    app.OnStep(MultiTouch::Track);
+    app.OnInterface([] {
+        const Gui::ScaleScope doubled(2);
+        const Gui::ClipScope partly({0, 0, 130, 130});
+        Sound::Button({100, 100, 50, 50});
+    });
+
+    app.FingerDown(0, {600.5f, 80});
+    app.ForgetLog();
+    app.FingerDown(1, {250.5f, 240.5f});
+    const std::vector<std::string> expected{
+        "[Tessaril] dedo 1 (índice 1 de 2) encostou em (251, 241)",
+        "[Tessaril] toque com vários dedos: dedo 1 em (250.5, 240.5) apertou (200, 200, 100, 100)"};
+    EXPECT_EQ(app.LogLines(), expected);
+}
+
 TEST(TouchScroll, ADragScrollsItsOwnViewAndFiresNothing) {
     TestApp app({.Mobile = true});
     float scroll = 0;
@@ -136,8 +154,10 @@ TEST(HudWindow, FollowsItsHeaderAndFreesTheDragWhenItVanishes) {
     Rect first(100, 100, 200, 200);
     Rect second(500, 100, 200, 200);
     bool firstShown = true;
+    bool enabled = true;
     int releases = 0;
     app.OnInterface([&] {
+        const Gui::EnabledScope scope(enabled);
         if (firstShown) releases += Hud::DragWindow(1, first, 30, 1280, 720);
         Hud::DragWindow(2, second, 30, 1280, 720);
     });
@@ -148,10 +168,22 @@ TEST(HudWindow, FollowsItsHeaderAndFreesTheDragWhenItVanishes) {
     EXPECT_EQ(first.Origin(), Vec2(0, 520));
     EXPECT_EQ(releases, 1);
 
+    // A window that is not drawn, or a disabled one that never sees the release, must not keep the drag.
     app.Press({50, 530});
     EXPECT_TRUE(Hud::IsDragging(1));
     firstShown = false;
+    app.Frame(3);
+    EXPECT_FALSE(Hud::IsDragging(1)) << "the pointer is still held";
     app.Release();
+    firstShown = true;
+    app.Press({50, 530});
+    enabled = false;
+    app.Release();
+    enabled = true;
+    app.Frame();
+    EXPECT_FALSE(Hud::IsDragging(1)) << "the window is still drawn";
+    EXPECT_EQ(releases, 1);
+
     app.Drag({550, 110}, {560, 130});
     EXPECT_EQ(second.Origin(), Vec2(510, 120));
 }
