@@ -199,18 +199,21 @@ TEST_F(Connection, TheMinuteAlsoRunsOutDuringAnAttempt) {
     EXPECT_EQ(Server.Received(Opcode::Handshake).size(), 1U) << "The late ticket is not used";
 }
 
-TEST_F(Connection, TheMinuteAlsoRunsOutOnAServerThatLetsNobodyIn) {
+TEST_F(Connection, ANewConnectionWaitsForTheWorldPastTheMinuteUntilCancelled) {
     WaitForSent(Opcode::Ping);
     Lose();
     Server.SetSilent(true);
     Jump(1);
     WaitForSent(Opcode::Handshake, 2);
     WaitForSent(Opcode::Ping, 2);
-    EXPECT_TRUE(ShowsKey("ui.game.reconnecting"));
     Jump(60);
-    ExpectLeft(AppScreen::Characters, LostText());
+    Frame();
+    EXPECT_TRUE(Reconnecting());
+    EXPECT_TRUE(Shows(L10n::T("ui.game.reconnecting_hint", 0)));
+    TapKey("ui.game.reconnecting_cancel");
+    ExpectLeft(AppScreen::Characters, "");
 
-    // So does the silence of a first connection.
+    // A first connection has no such way out, so its wait ends after twelve seconds.
     PressPlay();
     WaitFor(AppScreen::Connecting);
     Jump(12.1);
