@@ -49,7 +49,7 @@ Task<> GameConnection::Enter(ApiResult ticket) {
 
 Task<std::unique_ptr<TcpGameClient>> GameConnection::ConnectWithTicket(ApiResult reply) {
     const std::string ticket = reply.Body["ticket"].Required().String();
-    const std::string host = ReachableHost(reply.Body["host"].Required().String(), _session.LoginHostName());
+    const std::string host = ReachableTicketHost(reply.Body["host"].Required().String(), _session.LoginHostName());
     const int port = reply.Body["port"].Required().Int();
 
     auto client = std::make_unique<TcpGameClient>();

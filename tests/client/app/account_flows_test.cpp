@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "base/text_fill.h"
 #include "client/content/content_store.h"
 #include "client/content/l10n.h"
 #include "client/kit/text_input.h"
@@ -297,13 +298,15 @@ TEST(Characters, AListThatFailsOrCannotBeReadLeavesAUsableScreen) {
 }
 
 TEST(Characters, ATicketThatIsRefusedOrUselessEndsOnTheList) {
+    TestGame game;
     const std::pair<StandIn::Reply, std::string_view> cases[] = {
         {{403, R"({"error":"character.locked"})"}, "character.locked"},
         {{200, R"({"ticket":"t","port":7300})"}, NetworkError},
         {{200, R"({"ticket":"t","host":"localhost"})"}, NetworkError},
         {{200, R"({"ticket":"t","host":"localhost","port":1})"}, NetworkError},
+        // Only a loopback name stands for the account host; no name at all is no address.
+        {{200, Text::Concat(R"({"ticket":"t","host":"","port":)", game.Server.GamePort(), "}")}, NetworkError},
     };
-    TestGame game;
     OpenCharacters(game);
     for (const auto& [reply, message] : cases) {
         game.Server.Override("/characters/*/play", reply);
