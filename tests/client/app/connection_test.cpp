@@ -34,6 +34,7 @@ TEST(Session, TakesAHostOrAWholeUrlAsItsServer) {
         {" play.example.test ", "http://play.example.test:5070", "play.example.test"},
         {"  HTTPS://Play.Example.Test/api// ", "HTTPS://Play.Example.Test/api", "play.example.test"},
         {"http://10.0.0.2:80/", "http://10.0.0.2:80", "10.0.0.2"},
+        {" game.test:7000 ", "http://game.test:7000:5070", "game.test:7000"},
     };
     for (const auto& [server, url, host] : cases) {
         session.Server = server;
