@@ -458,13 +458,14 @@ TEST(UpdateScreen, ShowsProgressAndRepairsAnInterruptedOrDamagedUpdate) {
     constexpr std::string_view Route = "/client/content/files/Locales/en/zz.json";
     const std::string padding(1024 * 1024, ' ');
     const std::string texts = R"({"ui.login.title":"Fresh title"})" + padding;
-    TestGame game;
+    // English texts on a German device: the figures are written the device's way.
+    TestGame game({.Language = "de"});
     game.WaitFor(AppScreen::Login);
     game.Server.Publish("Items/zz.json", "[]" + padding);
     game.Server.Publish(Texts, texts);
 
     game.Server.Hold(Route);
-    RestartUntilShown(game, "50%  ·  1.0 / 2.0 MB");
+    RestartUntilShown(game, "50%  ·  1,0 / 2,0 MB");
     EXPECT_TRUE(game.ShowsKey("ui.update.downloading"));
     game.Stop();
     game.Server.Restore(Route);
