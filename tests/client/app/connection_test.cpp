@@ -1,3 +1,6 @@
+#include <limits>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "client/content/l10n.h"
@@ -70,6 +73,22 @@ TEST(StartUp, MakesOneApplicationThatShowsTheTownAndMarksAStagingBuild) {
     for (const auto& [height, pixelsPerTile] : {std::pair{200, 32}, {576, 64}, {960, 64}, {1080, 96}}) {
         game.Resize(1280, height);
         EXPECT_FLOAT_EQ(Camera::Main()->PixelsPerUnit(), pixelsPerTile) << height;
+    }
+}
+
+TEST(StartUp, TakesTheStoredInterfaceScaleUnlessItIsNoSize) {
+    // The staging strip is 26 units high whatever the screen shows.
+    TestGame game({.Identifier = "com.tessaril.game.hml"});
+    game.WaitFor(AppScreen::Login);
+    const auto stripHeight = [&game] { return game.FindText("HOMOLOGAÇÃO · servidor de teste").value().Area.Height; };
+
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    const std::pair<float, float> cases[] = {
+        {2, 2}, {0.5f, 0.5f}, {0, 1}, {-1, 1}, {std::numeric_limits<float>::quiet_NaN(), 1}, {Infinity, 1}};
+    for (const auto& [stored, used] : cases) {
+        Preferences::SetFloat("settings.ui_scale", stored);
+        game.Frame();
+        EXPECT_FLOAT_EQ(stripHeight(), 26 * used) << stored;
     }
 }
 
