@@ -1,6 +1,7 @@
 #include "client/app/game_app.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "client/app/content_reload.h"
 #include "client/app/overlays.h"
@@ -29,7 +30,8 @@ constexpr float MinVirtualWidth = 560;
 /// Pixels per virtual unit.
 float InterfaceScale(Vec2 screen) {
     // A damaged preference must not leave the player without the settings window that would mend it.
-    const float setting = Clamp(GameSettings::UiScale(), 0.7f, 1.5f);
+    const float stored = GameSettings::UiScale();
+    const float setting = std::isfinite(stored) && stored > 0 ? stored : 1;
     return std::min(screen.Y / VirtualHeight * setting, screen.X / MinVirtualWidth);
 }
 

@@ -49,7 +49,7 @@ Task<> GameConnection::Enter(ApiResult ticket) {
 
 Task<std::unique_ptr<TcpGameClient>> GameConnection::ConnectWithTicket(ApiResult reply) {
     const std::string ticket = reply.Body["ticket"].Required().String();
-    const std::string host = ReachableHost(reply.Body["host"].Required().String(), _session.LoginHostName());
+    const std::string host = ReachableTicketHost(reply.Body["host"].Required().String(), _session.LoginHostName());
     const int port = reply.Body["port"].Required().Int();
 
     auto client = std::make_unique<TcpGameClient>();
@@ -158,11 +158,12 @@ void GameConnection::ScheduleRetry() {
     _reconnection->NextAt = Time::Unscaled() + static_cast<float>(std::min(_reconnection->Try + 1, MaxRetrySeconds));
 }
 
+// A new connection that waits for the world is not timed: only the world, its loss or the overlay's cancel ends it.
 void GameConnection::UpdateReconnect() {
-    if (!_reconnection) return;
+    if (!_reconnection || _net) return;
     if (Time::Unscaled() - _reconnection->Since > ReconnectGiveUpSeconds) {
         LeaveGame(DisconnectText(DisconnectReason::ConnectionLost));
-    } else if (!_net && !_reconnection->Busy && Time::Unscaled() >= _reconnection->NextAt) {
+    } else if (!_reconnection->Busy && Time::Unscaled() >= _reconnection->NextAt) {
         _attempts.Start(ReconnectAttempt());
     }
 }

@@ -11,9 +11,14 @@ inline std::string BaseUrl(std::string_view url) {
     return std::string(url);
 }
 
-/// A game server that announces its own loopback address, or none, runs beside the account service.
-inline std::string ReachableHost(std::string_view host, std::string_view loginHost) {
-    return std::string(host.empty() || host == "127.0.0.1" || host == "localhost" ? loginHost : host);
+/// A game server that announces its own loopback address runs beside the account service.
+inline std::string ReachableTicketHost(std::string_view host, std::string_view loginHost) {
+    return std::string(host == "127.0.0.1" || host == "localhost" ? loginHost : host);
+}
+
+/// A world that names no host, or its own loopback address, runs beside the account service.
+inline std::string ReachableWorldHost(std::string_view host, std::string_view loginHost) {
+    return host.empty() ? std::string(loginHost) : ReachableTicketHost(host, loginHost);
 }
 
 }  // namespace Tessaril::Client

@@ -23,7 +23,7 @@ WorldInfo ReadWorld(const Json& world, std::string_view loginHost) {
     info.Region = world["region"].String();
     info.PvpType = world["pvpType"].String(info.PvpType);
     info.Status = world["status"].String(info.Status);
-    info.Host = ReachableHost(world["host"].String(), loginHost);
+    info.Host = ReachableWorldHost(world["host"].String(), loginHost);
     info.Port = world["port"].Int(DefaultPort);
     info.Online = world["online"].Int();
     info.Capacity = std::max(1, world["capacity"].Int(DefaultCapacity));

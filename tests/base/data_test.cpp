@@ -72,6 +72,9 @@ TEST(Uri, EscapesAndFindsTheHost) {
     EXPECT_EQ(Uri::Host("HTTPS://user:pw@Example.org:8443/a@b"), "example.org");
     EXPECT_EQ(Uri::Host("http://[::1]:5070"), "::1");
     EXPECT_FALSE(Uri::Host("localhost:5070"));
+    for (const char* malformed : {"http://game.test:7000:5070", "http://a b:5070", "http://host:99999", "http://:80"}) {
+        EXPECT_FALSE(Uri::Host(malformed)) << malformed;
+    }
     EXPECT_EQ(Uri::Scheme("ITMS-apps://x"), "itms-apps");
 }
 

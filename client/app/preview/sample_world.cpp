@@ -1,4 +1,8 @@
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
+
+#include <fmt/core.h>
 
 #include "base/number_format.h"
 #include "base/text.h"
@@ -18,16 +22,27 @@ Position SceneOrigin() {
     const std::string offset = Application::Info().ArgumentAfter("-previewOffset").value_or("512,556");
     const auto sides = Text::Split(offset, ',');
     if (sides.size() == 2) {
-        const auto x = Number::ParseInt<std::int16_t>(sides[0]);
-        const auto y = Number::ParseInt<std::int16_t>(sides[1]);
+        const auto x = Number::ParseInt(sides[0]);
+        const auto y = Number::ParseInt(sides[1]);
         if (x && y) return {*x, *y, 0};
     }
     throw std::runtime_error("-previewOffset espera X,Y, por exemplo 512,556, e não '" + offset + "'.");
 }
 
+/// A tile of the scene, `dx` and `dy` from its origin.
+Position Beside(Position origin, int dx, int dy) {
+    const std::int64_t x = std::int64_t{origin.X} + dx;
+    const std::int64_t y = std::int64_t{origin.Y} + dy;
+    if (!std::in_range<int>(x) || !std::in_range<int>(y)) {
+        throw std::runtime_error(
+            fmt::format("-previewOffset {},{} leva a cena para fora do mapa.", origin.X, origin.Y));
+    }
+    return {static_cast<int>(x), static_cast<int>(y), 0};
+}
+
 void Populate(const Stage& stage) {
     const Position origin = SceneOrigin();
-    const auto at = [origin](int x, int y) { return Position{origin.X + x, origin.Y + y, 0}; };
+    const auto at = [origin](int dx, int dy) { return Beside(origin, dx, dy); };
 
     stage.World.Show(Application::Info().ArgumentAfter("-previewMap").value_or("lunaris"),
                      {SelfId, EntityKind::Player, SelfName(), at(24, 17), Direction::South, 3.5, 100, "necromancer"});

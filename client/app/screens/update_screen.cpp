@@ -12,10 +12,10 @@ namespace {
 
 using namespace ScreenStyles;
 
-/// Megabytes with one decimal, written as the device's language does.
+/// Megabytes with one decimal, written as the device writes numbers, whatever language the texts are in.
 std::string Mb(std::int64_t bytes) {
     std::string text = Number::Fixed(static_cast<float>(bytes) / (1024 * 1024), 1);
-    if (L10n::DeviceLocale() != "en") std::ranges::replace(text, '.', ',');
+    std::ranges::replace(text, '.', Number::DecimalMark(Application::Info().Language));
     return text;
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "base/text_fill.h"
 #include "client/content/content_store.h"
 #include "client/content/l10n.h"
 #include "client/kit/text_input.h"
@@ -297,13 +298,15 @@ TEST(Characters, AListThatFailsOrCannotBeReadLeavesAUsableScreen) {
 }
 
 TEST(Characters, ATicketThatIsRefusedOrUselessEndsOnTheList) {
+    TestGame game;
     const std::pair<StandIn::Reply, std::string_view> cases[] = {
         {{403, R"({"error":"character.locked"})"}, "character.locked"},
         {{200, R"({"ticket":"t","port":7300})"}, NetworkError},
         {{200, R"({"ticket":"t","host":"localhost"})"}, NetworkError},
         {{200, R"({"ticket":"t","host":"localhost","port":1})"}, NetworkError},
+        // Only a loopback name stands for the account host; no name at all is no address.
+        {{200, Text::Concat(R"({"ticket":"t","host":"","port":)", game.Server.GamePort(), "}")}, NetworkError},
     };
-    TestGame game;
     OpenCharacters(game);
     for (const auto& [reply, message] : cases) {
         game.Server.Override("/characters/*/play", reply);
@@ -455,13 +458,14 @@ TEST(UpdateScreen, ShowsProgressAndRepairsAnInterruptedOrDamagedUpdate) {
     constexpr std::string_view Route = "/client/content/files/Locales/en/zz.json";
     const std::string padding(1024 * 1024, ' ');
     const std::string texts = R"({"ui.login.title":"Fresh title"})" + padding;
-    TestGame game;
+    // English texts on a German device: the figures are written the device's way.
+    TestGame game({.Language = "de"});
     game.WaitFor(AppScreen::Login);
     game.Server.Publish("Items/zz.json", "[]" + padding);
     game.Server.Publish(Texts, texts);
 
     game.Server.Hold(Route);
-    RestartUntilShown(game, "50%  ·  1.0 / 2.0 MB");
+    RestartUntilShown(game, "50%  ·  1,0 / 2,0 MB");
     EXPECT_TRUE(game.ShowsKey("ui.update.downloading"));
     game.Stop();
     game.Server.Restore(Route);

@@ -140,6 +140,18 @@ TEST_F(ScreensBeforePlay, AWorldsRowTellsItsState) {
     }
 }
 
+TEST_F(ScreensBeforePlay, ALongWorldNameLeavesItsBadgesAndFiguresInSight) {
+    LoadWorlds(Text::Fill(R"([{"id":1,"isNew":true,"name":"{0}"}])", std::string(40, 'W')));
+    const Gui::DrawnText badge = App.FindText(L10n::T("ui.worlds.new")).value();
+    const Gui::DrawnText figure = App.FindText(L10n::T("ui.worlds.pop", L10n::T("ui.worlds.pop.low"))).value();
+    const auto name =
+        std::ranges::find_if(App.Texts(), [](const Gui::DrawnText& text) { return text.Text.starts_with("WW"); });
+    ASSERT_NE(name, App.Texts().end());
+    EXPECT_FALSE(name->CutOff);
+    EXPECT_LT(name->Bounds.Right(), badge.Bounds.X);
+    EXPECT_LT(badge.Bounds.Right(), figure.Bounds.X);
+}
+
 TEST_F(ScreensBeforePlay, SurviveEndlessTextsFromTheService) {
     const std::string endless(60000, 'W');
     LoadWorlds(Text::Fill(R"([{"id":1,"isNew":true,"name":"{0}","region":"{0}","pvpType":"{0}"}])", endless));

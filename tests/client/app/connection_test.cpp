@@ -1,3 +1,6 @@
+#include <limits>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "client/content/l10n.h"
@@ -34,6 +37,7 @@ TEST(Session, TakesAHostOrAWholeUrlAsItsServer) {
         {" play.example.test ", "http://play.example.test:5070", "play.example.test"},
         {"  HTTPS://Play.Example.Test/api// ", "HTTPS://Play.Example.Test/api", "play.example.test"},
         {"http://10.0.0.2:80/", "http://10.0.0.2:80", "10.0.0.2"},
+        {" game.test:7000 ", "http://game.test:7000:5070", "game.test:7000"},
     };
     for (const auto& [server, url, host] : cases) {
         session.Server = server;
@@ -69,6 +73,22 @@ TEST(StartUp, MakesOneApplicationThatShowsTheTownAndMarksAStagingBuild) {
     for (const auto& [height, pixelsPerTile] : {std::pair{200, 32}, {576, 64}, {960, 64}, {1080, 96}}) {
         game.Resize(1280, height);
         EXPECT_FLOAT_EQ(Camera::Main()->PixelsPerUnit(), pixelsPerTile) << height;
+    }
+}
+
+TEST(StartUp, TakesTheStoredInterfaceScaleUnlessItIsNoSize) {
+    // The staging strip is 26 units high whatever the screen shows.
+    TestGame game({.Identifier = "com.tessaril.game.hml"});
+    game.WaitFor(AppScreen::Login);
+    const auto stripHeight = [&game] { return game.FindText("HOMOLOGAÇÃO · servidor de teste").value().Area.Height; };
+
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    const std::pair<float, float> cases[] = {
+        {2, 2}, {0.5f, 0.5f}, {0, 1}, {-1, 1}, {std::numeric_limits<float>::quiet_NaN(), 1}, {Infinity, 1}};
+    for (const auto& [stored, used] : cases) {
+        Preferences::SetFloat("settings.ui_scale", stored);
+        game.Frame();
+        EXPECT_FLOAT_EQ(stripHeight(), 26 * used) << stored;
     }
 }
 
@@ -199,18 +219,21 @@ TEST_F(Connection, TheMinuteAlsoRunsOutDuringAnAttempt) {
     EXPECT_EQ(Server.Received(Opcode::Handshake).size(), 1U) << "The late ticket is not used";
 }
 
-TEST_F(Connection, TheMinuteAlsoRunsOutOnAServerThatLetsNobodyIn) {
+TEST_F(Connection, ANewConnectionWaitsForTheWorldPastTheMinuteUntilCancelled) {
     WaitForSent(Opcode::Ping);
     Lose();
     Server.SetSilent(true);
     Jump(1);
     WaitForSent(Opcode::Handshake, 2);
     WaitForSent(Opcode::Ping, 2);
-    EXPECT_TRUE(ShowsKey("ui.game.reconnecting"));
     Jump(60);
-    ExpectLeft(AppScreen::Characters, LostText());
+    Frame();
+    EXPECT_TRUE(Reconnecting());
+    EXPECT_TRUE(Shows(L10n::T("ui.game.reconnecting_hint", 0)));
+    TapKey("ui.game.reconnecting_cancel");
+    ExpectLeft(AppScreen::Characters, "");
 
-    // So does the silence of a first connection.
+    // A first connection has no such way out, so its wait ends after twelve seconds.
     PressPlay();
     WaitFor(AppScreen::Connecting);
     Jump(12.1);

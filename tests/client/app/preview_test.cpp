@@ -104,10 +104,21 @@ TEST(Preview, TakesItsNamesAndItsPlaceFromTheCommandLine) {
     EXPECT_EQ(DecodeImage(Files::ReadBytes(pictures / "luar.png"))->Width(), 1280);
 }
 
+TEST(Preview, PlacesItsSceneAnywhereOnAMap) {
+    const TempFolder pictures;
+    TestApp app(Preview({"world", "-previewOffset", "40000,65500", "-previewOut", pictures / "far.png"}));
+    app.Frame(2);
+    const WorldView* world = Scene::Find<GameApp>()->World();
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->Self().Tile, (Position{40024, 65517, 0}));
+    EXPECT_EQ(app.RunUntilQuit(), EXIT_SUCCESS);
+}
+
 TEST(Preview, SaysWhatWentWrongAndExitsWithAFailure) {
     const std::pair<const char*, const char*> faults[] = {
         {"-previewOffset", "512;556"},
         {"-previewOffset", "1,2,3"},
+        {"-previewOffset", "2147483647,0"},
         {"-previewMap", "atlantis"},
         {"-previewOut", "/dev/null/picture.png"},
     };

@@ -463,6 +463,7 @@ TEST_F(DeveloperPanel, EachButtonSendsItsCommand) {
     ExpectReadableEverywhere("hud-menu");
     TapKey("ui.menu.dev_tools");
     ExpectReadableEverywhere("hud-dev");
+    EXPECT_EQ(App.FindText(L10n::T("ui.menu.dev_tools")).value().Area, Rect((Width() - 620) / 2, 54, 620, 40));
 
     const auto press = [this](const std::string& caption, std::string_view command) {
         App.Frame();
