@@ -1,6 +1,5 @@
 #include "base/number_format.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -48,18 +47,7 @@ std::string WithoutTrailingZeros(std::string digits) {
     return digits;
 }
 
-constexpr std::array<std::string_view, 53> CommaLanguages{
-    "af", "az", "be", "bg", "bs", "ca", "cs", "da", "de", "el", "eo", "es", "et", "eu", "fi", "fo", "fr", "fy",
-    "gl", "hr", "hu", "hy", "id", "is", "it", "ka", "kk", "ky", "lb", "lt", "lv", "mk", "nb", "nl", "nn", "no",
-    "oc", "pl", "pt", "ro", "ru", "sk", "sl", "sq", "sr", "sv", "tg", "tk", "tr", "tt", "uk", "uz", "vi",
-};
-static_assert(std::ranges::is_sorted(CommaLanguages));
-
 }  // namespace
-
-char DecimalMark(std::string_view language) {
-    return std::ranges::binary_search(CommaLanguages, language) ? ',' : '.';
-}
 
 std::string Grouped(std::int64_t value, char separator) {
     std::string digits = std::to_string(value);

@@ -13,10 +13,6 @@
 /// number's shortest form: 0.15 shows as "0.2".
 namespace Tessaril::Base::Number {
 
-/// The decimal mark that a language writes in its home country: ',' in "pt", "de" or "ru", '.' in "en", "ja" or in
-/// one that is not known. `language` is a lower-case ISO 639 code.
-char DecimalMark(std::string_view language);
-
 /// The pattern "N0": "1,234,567".
 std::string Grouped(std::int64_t value, char separator = ',');
 

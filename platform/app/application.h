@@ -32,6 +32,8 @@ struct AppInfo {
 
     /// The system language as a lower-case ISO 639 code: "pt", "es", "en"...
     std::string Language = "en";
+    /// Of the system's number format: '.' or ','; '.' when the system has none that can be read.
+    char DecimalMark = '.';
     std::string DeviceModel{};
     std::string OperatingSystem{};
     int SystemMemoryMb = 0;

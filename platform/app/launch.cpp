@@ -9,6 +9,8 @@
 #include <utility>
 
 #include <SDL.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <sys/utsname.h>
 
 #include "base/files.h"
@@ -56,6 +58,17 @@ std::string SystemLanguage() {
     return language.empty() || language == "c" || language == "posix" ? "en" : language;
 }
 
+/// Read from the system's number format without making it the process's own, which would change how every number
+/// is parsed and written.
+char DecimalMark() {
+    const locale_t numbers = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+    if (numbers == static_cast<locale_t>(nullptr)) return '.';
+    const std::string_view mark = nl_langinfo_l(RADIXCHAR, numbers);
+    const char result = mark.size() == 1 ? mark[0] : '.';
+    freelocale(numbers);
+    return result;
+}
+
 std::string DeviceModel() {
     std::string model;
     std::getline(std::ifstream("/sys/class/dmi/id/product_name"), model);
@@ -88,6 +101,7 @@ AppInfo DescribeApp(std::vector<std::string> arguments) {
         .AssetFolder = AssetFolder(),
         .DataFolder = DataFolder(),
         .Language = SystemLanguage(),
+        .DecimalMark = DecimalMark(),
         .DeviceModel = DeviceModel(),
         .OperatingSystem = OperatingSystem(),
         .SystemMemoryMb = SDL_GetSystemRAM(),

@@ -68,10 +68,6 @@ TEST(Numbers, FormatAndParse) {
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 
-    for (const auto& [language, mark] : {std::pair{"en", '.'}, {"ja", '.'}, {"", '.'}, {"pt", ','}, {"de", ','}}) {
-        EXPECT_EQ(Number::DecimalMark(language), mark) << language;
-    }
-
     EXPECT_EQ(Number::ParseInt("-12"), -12);
     for (const char* bad : {"", " 1", "1 ", "+1", "1.0", "2147483648"}) EXPECT_FALSE(Number::ParseInt(bad)) << bad;
 }

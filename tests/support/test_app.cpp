@@ -58,6 +58,7 @@ AppInfo Describe(const AppOptions& options, std::string dataFolder) {
     info.IsMobile = options.Mobile;
     info.Kind = options.Mobile ? PlatformKind::Android : PlatformKind::Linux;
     info.Language = options.Language;
+    info.DecimalMark = options.DecimalMark;
     return info;
 }
 

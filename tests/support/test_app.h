@@ -35,6 +35,7 @@ struct AppOptions {
     bool Mobile = false;
     AudioOutput Audio = AudioOutput::None;
     std::string Language = "en";
+    char DecimalMark = '.';
     std::vector<std::string> Arguments{};
     /// When empty: the build's identifier and version, the built assets, and a temporary data folder.
     std::string Identifier{};

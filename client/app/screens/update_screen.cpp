@@ -15,7 +15,7 @@ using namespace ScreenStyles;
 /// Megabytes with one decimal, written as the device writes numbers, whatever language the texts are in.
 std::string Mb(std::int64_t bytes) {
     std::string text = Number::Fixed(static_cast<float>(bytes) / (1024 * 1024), 1);
-    std::ranges::replace(text, '.', Number::DecimalMark(Application::Info().Language));
+    std::ranges::replace(text, '.', Application::Info().DecimalMark);
     return text;
 }
 

@@ -458,8 +458,8 @@ TEST(UpdateScreen, ShowsProgressAndRepairsAnInterruptedOrDamagedUpdate) {
     constexpr std::string_view Route = "/client/content/files/Locales/en/zz.json";
     const std::string padding(1024 * 1024, ' ');
     const std::string texts = R"({"ui.login.title":"Fresh title"})" + padding;
-    // English texts on a German device: the figures are written the device's way.
-    TestGame game({.Language = "de"});
+    // English texts on a device that writes a decimal comma: the figures are written the device's way.
+    TestGame game({.DecimalMark = ','});
     game.WaitFor(AppScreen::Login);
     game.Server.Publish("Items/zz.json", "[]" + padding);
     game.Server.Publish(Texts, texts);
