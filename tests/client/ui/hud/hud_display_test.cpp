@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "client/content/spell_catalog.h"
@@ -78,6 +79,47 @@ TEST_F(HudDisplay, EveryPieceIsReadable) {
     StageFight();
     App.Tap(FirstStatusIcon);
     ExpectReadableEverywhere("hud-fight");
+}
+
+// The hotbar's mana plates and the corpse's stack counts share one style, which whichever of them draws first makes.
+TEST_F(HudDisplay, CountsTakeTheStyleOfWhicheverCountIsDrawnFirst) {
+    const auto shown = [this](std::string_view text, float width) {
+        for (const Gui::DrawnText& drawn : App.Texts()) {
+            if (drawn.Text == text && drawn.Area.Width == width) return drawn;
+        }
+        ADD_FAILURE() << text << " is not shown";
+        return Gui::DrawnText{};
+    };
+    const auto centred = [](const Gui::DrawnText& text) {
+        return std::abs(text.Bounds.Center().X - text.Area.Center().X) < 1;
+    };
+    const auto rightAligned = [](const Gui::DrawnText& text) {
+        return std::abs(text.Bounds.Right() - text.Area.Right()) < 1;
+    };
+    const auto openCorpse = [this] {
+        World.Spawn(CorpseAt(20, Near(1, 0)));
+        Panels->Loot = {20, "monster.forest_wolf.name", {{"wolf_pelt", 12}}};
+        App.Frame();
+    };
+
+    // In play the tray is drawn before any dialogue.
+    openCorpse();
+    const Gui::DrawnText byTray = shown("×12", 70);
+    EXPECT_TRUE(centred(byTray));
+    EXPECT_TRUE(centred(shown("18", 30)));
+
+    // Without a spell on the tray, the corpse's count is the first.
+    const std::vector<std::string> spells = std::exchange(Player.Info->KnownSpells, {});
+    RestartGame();
+    openCorpse();
+    const Gui::DrawnText byCorpse = shown("×12", 70);
+    EXPECT_TRUE(rightAligned(byCorpse));
+    EXPECT_GT(byCorpse.Bounds.Width, byTray.Bounds.Width) << "13 points, not 12";
+
+    Player.Info->KnownSpells = spells;
+    Panels->Hotbar.Load(1, spells, false);
+    App.Frame();
+    EXPECT_TRUE(rightAligned(shown("18", 30)));
 }
 
 TEST_F(HudDisplay, NothingFromTheServerBreaksIt) {
