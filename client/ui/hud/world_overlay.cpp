@@ -78,9 +78,8 @@ void DrawXpPill(const FloatingText& text, const OverlayView& view) {
     const Rect pill = Rect::Around(view.ToScreen(text.WorldPos, 0.6f * p), width, height);
     const Rect middle = pill.Inset(height / 2, 0);
     const Color backing(0.12f, 0.06f, 0.22f, 0.72f * opacity);
-    // Half discs, since whole ones would show darker where they lie under the middle.
-    Gui::DrawTexturePart({pill.X, pill.Y, height / 2, height}, UiSkin::Circle(), {0, 0, 0.5f, 1}, backing);
-    Gui::DrawTexturePart({middle.Right(), pill.Y, height / 2, height}, UiSkin::Circle(), {0.5f, 0, 0.5f, 1}, backing);
+    Gui::DrawTexture({pill.X, pill.Y, height, height}, UiSkin::Circle(), backing);
+    Gui::DrawTexture({pill.Right() - height, pill.Y, height, height}, UiSkin::Circle(), backing);
     Gui::Fill(middle, backing);
     Gui::OutlinedLabel(pill, text.Text, style, XpColor.WithAlpha(opacity));
 }

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "client/content/spell_catalog.h"
+#include "client/world/floating_texts.h"
 #include "platform/app/time.h"
 #include "platform/storage/preferences.h"
 #include "tests/client/ui/hud/hud_fixture.h"
@@ -181,6 +183,37 @@ TEST_F(HudDisplay, BubblesFadeAndDamageNumbersCanBeHidden) {
     App.Frame();
     EXPECT_FALSE(App.Shows("77"));
     EXPECT_TRUE(ShowsKey("ui.game.dodge"));
+}
+
+TEST_F(HudDisplay, TheExperiencePillIsTwoWholeDiscsAndAMiddle) {
+    // One layer of the pill's backing over what lies below, channel by channel.
+    using Rgb = std::array<float, 3>;
+    const auto over = [](Rgb below) {
+        const Rgb backing{31, 15, 56};
+        for (int i = 0; i < 3; ++i) below[i] = 0.72f * backing[i] + 0.28f * below[i];
+        return below;
+    };
+    const auto rgb = [](Color32 pixel) { return Rgb{float(pixel.R), float(pixel.G), float(pixel.B)}; };
+    const auto expectNear = [](Rgb pixel, Rgb expected) {
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(pixel[i], expected[i], 4) << "channel " << i;
+    };
+
+    // On the pale stones of the square. Halfway through its life the pill stands still at its full size, and its top
+    // row holds no letter.
+    Travel(TownSquare);
+    World->ShowXpGain(1250);
+    App.Advance(0.4 * XpTextSeconds);
+    const Rect pill = App.FindText("+1,250 XP").value().Area;
+    const int top = RoundToInt(pill.Y + 3);
+    const int underDisc = RoundToInt(pill.X + 0.7f * pill.Height);
+    const int middle = RoundToInt(pill.Center().X);
+    const Rgb discAndMiddle = rgb(App.Pixel(underDisc, top));
+    const Rgb middleOnly = rgb(App.Pixel(middle, top));
+
+    App.Advance(0.7 * XpTextSeconds);
+    ASSERT_FALSE(App.Shows("XP"));
+    expectNear(discAndMiddle, over(over(rgb(App.Pixel(underDisc, top)))));
+    expectNear(middleOnly, over(rgb(App.Pixel(middle, top))));
 }
 
 TEST_F(HudDisplay, ExitsAreMarkedOnlyNearby) {
