@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "client/content/spell_catalog.h"
+#include "client/ui/hud/world_overlay.h"
 #include "client/world/floating_texts.h"
+#include "client/world/spell_effects.h"
 #include "platform/app/time.h"
 #include "platform/storage/preferences.h"
 #include "tests/client/ui/hud/hud_fixture.h"
@@ -214,6 +216,25 @@ TEST_F(HudDisplay, TheExperiencePillIsTwoWholeDiscsAndAMiddle) {
     ASSERT_FALSE(App.Shows("XP"));
     expectNear(discAndMiddle, over(over(rgb(App.Pixel(underDisc, top)))));
     expectNear(middleOnly, over(rgb(App.Pixel(middle, top))));
+}
+
+TEST(SpellVisuals, SwellInPlaceWhenTheyHaveNowhereToGo) {
+    const struct {
+        Vec3 To;
+        const char* Effect;
+        bool Swells;
+    } cases[] = {
+        {{10, -20, 0}, "projectile", true},
+        {{10.000003f, -20, 0}, "projectile", true},
+        {{10, -20.0001f, 0}, "projectile", false},
+        {{10, -20, 1}, "projectile", false},
+        {{15, -20, 0}, "heal", true},
+        {{15, -20, 0}, "area", true},
+    };
+    for (const auto& [to, effect, swells] : cases) {
+        EXPECT_EQ(SwellsInPlace({.From = {10, -20, 0}, .To = to, .Effect = effect}), swells)
+            << effect << " to " << to.X << ", " << to.Y << ", " << to.Z;
+    }
 }
 
 TEST_F(HudDisplay, ExitsAreMarkedOnlyNearby) {
