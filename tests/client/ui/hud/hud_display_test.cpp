@@ -265,6 +265,23 @@ TEST_F(HudDisplay, ToastsQueueAndExpire) {
     EXPECT_LT(App.FindText("toast 5").value().Area.Bottom(), Panels->Chat.Top());
 }
 
+TEST_F(HudDisplay, AToastTooLongForOneLineIsNeitherShrunkNorCut) {
+    const std::string longer =
+        "The guild hall's doors stay shut until the siege is over; come back when the horns of the watch fall silent.";
+    Notices.Toast("toast 1");
+    Notices.Toast(longer);
+    App.Frame();
+
+    const Gui::DrawnText older = App.FindText("toast 1").value();
+    EXPECT_EQ(older.Area, Rect(Width() / 2 - 300, older.Area.Y, 600, 28));
+    const std::optional<Gui::DrawnText> newer = App.FindText(longer);
+    ASSERT_TRUE(newer);
+    EXPECT_FALSE(newer->Overflows || newer->CutOff);
+    EXPECT_NEAR(newer->Bounds.Height, 2 * older.Bounds.Height, 2) << "two lines of the same size";
+    EXPECT_EQ(newer->Area.Y, older.Area.Bottom() + 2) << "it takes the room it needs below the older one";
+    ExpectReadable();
+}
+
 TEST_F(HudDisplay, BannerDeathAndFadeGoByThemselves) {
     EXPECT_FALSE(ShowsKey("ui.game.died"));
     const auto joystick = [this] { return App.Pixel(126, 593); };
