@@ -126,6 +126,54 @@ TEST_F(HudDisplay, CountsTakeTheStyleOfWhicheverCountIsDrawnFirst) {
     EXPECT_TRUE(rightAligned(shown("18", 30)));
 }
 
+// With the star and the skull both shown, the skull sits where the name would end.
+TEST_F(HudDisplay, APlateWithBothMarksNarrowsTheName) {
+    constexpr float SkullLeft = 8 + 340 - 34 - 24;
+    World->Self().Name = "Bartholomew Stonehearth of the Northern Reach";
+    Player.Info->Premium = true;
+    const auto name = [this] {
+        App.Frame();
+        for (const Gui::DrawnText& text : App.Texts()) {
+            if (text.Text.starts_with("Bartholomew") && text.Area.X == 8 + 102) return text;
+        }
+        ADD_FAILURE() << "the plate shows no name";
+        return Gui::DrawnText{};
+    };
+    EXPECT_EQ(name().Area.Right(), 8 + 102 + 196) << "the star alone leaves the name its width";
+
+    Player.OnPvpStatus(
+        {.Mode = CombatMode::Combat, .PendingMode = CombatMode::Combat, .Skull = Skull::Murderer, .SkullSeconds = 60});
+    const Gui::DrawnText squeezed = name();
+    EXPECT_LE(squeezed.Area.Right(), SkullLeft);
+    EXPECT_LE(squeezed.Bounds.Right(), SkullLeft);
+}
+
+// Titles from the server's figures may be long: they shrink, and past the smallest size end in "…", rather than
+// being cut off at the header's edge.
+TEST_F(HudDisplay, AWindowTitleShrinksAndThenEndsInAnEllipsis) {
+    const auto title = [this] {
+        App.Frame();
+        for (const Gui::DrawnText& text : App.Texts()) {
+            if (text.Text.starts_with(L10n::T("ui.inventory.title"))) return text;
+        }
+        ADD_FAILURE() << "the bag's title is not shown";
+        return Gui::DrawnText{};
+    };
+    const float usual = title().Bounds.Height;
+
+    Player.Inventory->WeightCenti = 8880;
+    Player.Inventory->CapacityCenti = 1'000'000;
+    const Gui::DrawnText shrunk = title();
+    EXPECT_EQ(shrunk.Text, L10n::T("ui.inventory.title") + "  88.8/10000");
+    EXPECT_LT(shrunk.Bounds.Height, usual);
+    EXPECT_FALSE(shrunk.Overflows || shrunk.CutOff);
+
+    Player.Inventory->WeightCenti = Player.Inventory->CapacityCenti = std::numeric_limits<std::int32_t>::max();
+    const Gui::DrawnText shortened = title();
+    EXPECT_TRUE(shortened.Text.ends_with("…")) << shortened.Text;
+    EXPECT_FALSE(shortened.Overflows || shortened.CutOff);
+}
+
 TEST_F(HudDisplay, NothingFromTheServerBreaksIt) {
     constexpr auto Most = std::numeric_limits<std::int64_t>::max();
     constexpr int MostInt = std::numeric_limits<int>::max();
