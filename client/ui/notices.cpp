@@ -13,7 +13,15 @@ namespace {
 
 /// The part of a fade for which the screen stays black.
 constexpr float FadeHold = 0.2f;
-constexpr float ToastPitch = 30;
+constexpr float ToastWidth = 600;
+constexpr float ToastHeight = 28;
+constexpr float ToastGap = 2;
+constexpr Color ToastColor{1, 0.93f, 0.65f};
+
+/// A line, or as many as a long toast needs: a toast is never shrunk or cut.
+float ToastRowHeight(std::string_view text, const Gui::Style& style) {
+    return std::max(ToastHeight, Gui::MeasureHeight(text, style, ToastWidth));
+}
 
 }  // namespace
 
@@ -63,10 +71,17 @@ void Notices::DrawBanner(float width, float height) const {
 void Notices::DrawToasts(float width, float bottom) {
     std::erase_if(_toasts, [](const QueuedToast& toast) { return Time::Now() - toast.Time > ToastSeconds; });
 
-    Rect line(width / 2 - 300, bottom - ToastPitch * _toasts.size(), 600, 28);
+    if (!Gui::IsRepaint()) return;
+
+    // The newest lowest, the older ones above it.
+    const Gui::Style style = BoldText(18, Gui::Anchor::MiddleCenter);
+    float top = bottom;
+    for (const QueuedToast& toast : _toasts) top -= ToastRowHeight(UiSkin::Showable(toast.Text), style) + ToastGap;
     for (const QueuedToast& toast : _toasts) {
-        UiSkin::FitLabel(line, toast.Text, BoldText(18, Gui::Anchor::MiddleCenter), {1, 0.93f, 0.65f}, 0.6f);
-        line.Y += ToastPitch;
+        const std::string_view text = UiSkin::Showable(toast.Text);
+        const Rect row(width / 2 - ToastWidth / 2, top, ToastWidth, ToastRowHeight(text, style));
+        Gui::OutlinedLabel(row, text, style, ToastColor);
+        top = row.Bottom() + ToastGap;
     }
 }
 

@@ -13,8 +13,12 @@ void DrawRarity(Rect area, Rarity rarity) {
     if (rarity != Rarity::Common) Gui::Fill(area, ItemCatalog::RarityColor(rarity).WithAlpha(0.35f));
 }
 
-void DrawCount(Rect rect, std::string_view count, int fontSize) {
-    UiSkin::FitLabel(rect, count, BoldText(fontSize, Gui::Anchor::MiddleRight), UiSkin::TextLight);
+void DrawCount(Rect rect, std::string_view count, const Gui::Style& style) {
+    UiSkin::FitLabel(rect, count, style, UiSkin::TextLight);
+}
+
+Gui::Style CountText(int fontSize) {
+    return BoldText(fontSize, Gui::Anchor::MiddleRight);
 }
 
 }  // namespace
@@ -31,12 +35,17 @@ void DrawEmptyCell(Rect cell, bool selected) {
     UiSkin::Draw9(cell, UiSkin::StoneSlot(selected), 8);
 }
 
-void DrawItemCell(Rect cell, std::string_view defId, int quantity, Rarity rarity, bool selected, int countSize) {
+void DrawItemCell(Rect cell, std::string_view defId, int quantity, Rarity rarity, bool selected) {
+    DrawItemCell(cell, defId, quantity, rarity, selected, CountText(15));
+}
+
+void DrawItemCell(Rect cell, std::string_view defId, int quantity, Rarity rarity, bool selected,
+                  const Gui::Style& countStyle) {
     if (!Gui::IsRepaint()) return;
     DrawEmptyCell(cell, selected);
     DrawRarity(cell.Inset(6), rarity);
     Gui::DrawTexture(Inside(cell, 14, 12, 50, 50), UiSkin::ItemIcon(defId));
-    if (quantity > 1) DrawCount(Inside(cell, 0, 52, 70, 22), Text::Concat("×", quantity), countSize);
+    if (quantity > 1) DrawCount(Inside(cell, 0, 52, 70, 22), Text::Concat("×", quantity), countStyle);
 }
 
 void DrawSmallItemCell(Rect cell, std::string_view defId, int quantity, Rarity rarity, bool selected) {
@@ -47,7 +56,7 @@ void DrawSmallItemCell(Rect cell, std::string_view defId, int quantity, Rarity r
     Gui::DrawTexture(cell.Inset(margin).Moved(0, -0.2f * margin), UiSkin::ItemIcon(defId));
     if (quantity <= 1) return;
     const std::string count = quantity < 1000 ? Text::Concat(quantity) : Text::Concat(quantity / 1000, "k");
-    DrawCount(Inside(cell, 0, cell.Height - 16, cell.Width - 3, 14), count, 11);
+    DrawCount(Inside(cell, 0, cell.Height - 16, cell.Width - 3, 14), count, CountText(11));
 }
 
 const ItemView* ItemInSlot(std::span<const ItemView> items, int slot) {

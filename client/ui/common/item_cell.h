@@ -5,6 +5,7 @@
 
 #include "base/geometry.h"
 #include "base/text_fill.h"
+#include "platform/gui/style.h"
 #include "shared/protocol/item_messages.h"
 
 namespace Tessaril::Client {
@@ -15,9 +16,11 @@ Rect ItemGridCell(Vec2 origin, int index);
 /// An empty cell, of any size.
 void DrawEmptyCell(Rect cell, bool selected = false);
 
-/// A cell of the large grid: the rarity's tint, the icon and "×20" in points of `countSize`.
-void DrawItemCell(Rect cell, std::string_view defId, int quantity, Rarity rarity, bool selected = false,
-                  int countSize = 15);
+/// A cell of the large grid: the rarity's tint, the icon and "×20".
+void DrawItemCell(Rect cell, std::string_view defId, int quantity, Rarity rarity, bool selected = false);
+/// The same with the count in `countStyle`.
+void DrawItemCell(Rect cell, std::string_view defId, int quantity, Rarity rarity, bool selected,
+                  const Gui::Style& countStyle);
 
 /// A cell of the small windows on the display, where 12,500 reads "12k".
 void DrawSmallItemCell(Rect cell, std::string_view defId, int quantity, Rarity rarity, bool selected = false);

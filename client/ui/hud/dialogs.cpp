@@ -32,7 +32,13 @@ void DrawCorpseItems(const HudPass& hud, Rect window, const CorpseContentsPayloa
     }
     for (std::uint8_t index = 0; const LootItem& item : corpse.Items) {
         const Rect cell = ItemGridCell(window.Origin() + Vec2(30, 74), index);
-        DrawItemCell(cell, item.DefId, item.Quantity, item.Rarity, false, 13);
+        // Only a count that is drawn may make the style that the counts share.
+        if (Gui::IsRepaint() && item.Quantity > 1) {
+            DrawItemCell(cell, item.DefId, item.Quantity, item.Rarity, false,
+                         CountStyle(hud, 13, Gui::Anchor::MiddleRight));
+        } else {
+            DrawItemCell(cell, item.DefId, item.Quantity, item.Rarity);
+        }
         if (Sound::Button(cell)) hud.Send(LootMessages::TakeLoot(corpse.CorpseId, index));
         ++index;
     }

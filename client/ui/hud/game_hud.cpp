@@ -169,7 +169,7 @@ Rect GameHud::Ui(Rect rect) {
 
 void GameHud::DrawHud(float width, float height, bool reconnecting) {
     if (!_world) return;
-    const HudPass hud{*_world, _player, _panels, _hooks.Send, _ui, _button, width, height};
+    const HudPass hud{*_world, _player, _panels, _hooks.Send, _ui, _button, _counts, width, height};
     _scale = Gui::ToScreen(Rect(0, 0, 1, 1)).Width;
     if (Gui::CurrentEvent() == Gui::EventType::Layout) _uiRects.clear();
     ShareWorldStatus(hud.World, _panels.Buffs);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/event.h"
@@ -73,6 +74,7 @@ private:
     std::vector<Rect> _uiRects;
     UiFunction _ui = [this](Rect rect) { return Ui(rect); };
     Gui::Style _button;
+    std::optional<Gui::Style> _counts;
 
     TargetAim _aim;
     WorldOverlay _overlay;

@@ -31,7 +31,8 @@ void PaintCooldown(Rect rune, const SpellInfo& spell, float secondsLeft) {
     UiSkin::FitLabel(rune, Number::Fixed(secondsLeft, secondsLeft < 1 ? 1 : 0), Centered(22), Colors::White);
 }
 
-void PaintSpell(Rect slot, const SpellInfo& spell, const PlayerState& player) {
+void PaintSpell(Rect slot, const SpellInfo& spell, const HudPass& hud) {
+    const PlayerState& player = hud.Player;
     const int cost = spell.CostAt(player.Stats.Level);
     const bool tooDear = player.Stats.Mana < cost;
     const Rect rune = slot.Inset(0.13f * slot.Width);
@@ -40,10 +41,12 @@ void PaintSpell(Rect slot, const SpellInfo& spell, const PlayerState& player) {
 
     const Rect plate = Inside(slot, slot.Width / 2 - 15, slot.Height - 13, 30, 15);
     Gui::Fill(plate, {0.05f, 0.07f, 0.16f, 0.9f});
-    UiSkin::FitLabel(plate, Text::Concat(cost), Centered(12), tooDear ? Color(1, 0.45f, 0.4f) : Color(0.6f, 0.78f, 1));
+    UiSkin::FitLabel(plate, Text::Concat(cost), CountStyle(hud, 12, Gui::Anchor::MiddleCenter),
+                     tooDear ? Color(1, 0.45f, 0.4f) : Color(0.6f, 0.78f, 1));
 }
 
-void PaintSlot(Rect slot, int index, const SpellInfo* spell, const PlayerState& player) {
+void PaintSlot(Rect slot, int index, const SpellInfo* spell, const HudPass& hud) {
+    const PlayerState& player = hud.Player;
     const bool premiumSlot = Hotbar::IsPremiumSlot(index);
     Hud::Ring(slot, premiumSlot && player.Premium(), spell == nullptr);
 
@@ -53,7 +56,7 @@ void PaintSlot(Rect slot, int index, const SpellInfo* spell, const PlayerState& 
         return;
     }
     if (spell) {
-        PaintSpell(slot, *spell, player);
+        PaintSpell(slot, *spell, hud);
     } else {
         Gui::OutlinedLabel(slot, "+", Centered(22), {1, 1, 1, 0.3f});
     }
@@ -62,16 +65,16 @@ void PaintSlot(Rect slot, int index, const SpellInfo* spell, const PlayerState& 
 
 /// Rings and runes are plain textures, which the toolkit leaves bright while it is disabled: behind an open window the
 /// slots fade as a whole, as the round buttons do, so that they do not look usable.
-void PaintFadedWhenDisabled(Rect slot, int index, const SpellInfo* spell, const PlayerState& player) {
+void PaintFadedWhenDisabled(Rect slot, int index, const SpellInfo* spell, const HudPass& hud) {
     const bool enabled = Gui::IsEnabled();
     const Gui::ForceEnabledScope uniform;
     const Gui::TintScope faded(Colors::White.WithAlpha(enabled ? 1 : DisabledSlotOpacity));
-    PaintSlot(slot, index, spell, player);
+    PaintSlot(slot, index, spell, hud);
 }
 
 void DrawSlot(const HudPass& hud, TargetAim& aim, Rect slot, int index) {
     const SpellInfo* spell = CastableSpell(hud.Panels.Hotbar, index, hud.Player.Premium());
-    if (Gui::IsRepaint()) PaintFadedWhenDisabled(slot, index, spell, hud.Player);
+    if (Gui::IsRepaint()) PaintFadedWhenDisabled(slot, index, spell, hud);
 
     if (spell) {
         aim.RegisterSpell(slot, *spell);

@@ -78,9 +78,8 @@ void DrawXpPill(const FloatingText& text, const OverlayView& view) {
     const Rect pill = Rect::Around(view.ToScreen(text.WorldPos, 0.6f * p), width, height);
     const Rect middle = pill.Inset(height / 2, 0);
     const Color backing(0.12f, 0.06f, 0.22f, 0.72f * opacity);
-    // Half discs, since whole ones would show darker where they lie under the middle.
-    Gui::DrawTexturePart({pill.X, pill.Y, height / 2, height}, UiSkin::Circle(), {0, 0, 0.5f, 1}, backing);
-    Gui::DrawTexturePart({middle.Right(), pill.Y, height / 2, height}, UiSkin::Circle(), {0.5f, 0, 0.5f, 1}, backing);
+    Gui::DrawTexture({pill.X, pill.Y, height, height}, UiSkin::Circle(), backing);
+    Gui::DrawTexture({pill.Right() - height, pill.Y, height, height}, UiSkin::Circle(), backing);
     Gui::Fill(middle, backing);
     Gui::OutlinedLabel(pill, text.Text, style, XpColor.WithAlpha(opacity));
 }
@@ -88,8 +87,7 @@ void DrawXpPill(const FloatingText& text, const OverlayView& view) {
 void DrawSpellVisual(const SpellVisual& visual, const OverlayView& view) {
     const float v = Clamp01((Time::Now() - visual.Start) / SpellVisualSeconds);
     const Vec2 from = view.ToScreen(visual.From);
-    const bool inPlace = (visual.To - visual.From).XY().LengthSquared() < 1e-10f;
-    if (inPlace || visual.Effect == "heal" || visual.Effect == "area") {
+    if (SwellsInPlace(visual)) {
         DrawDot(from, view.PixelsPerTile * (0.6f + 1.6f * v), visual.Color.WithAlpha(0.75f * (1 - v)));
         return;
     }
@@ -108,6 +106,12 @@ void DrawJoystick(const MoveInput& input) {
 }
 
 }  // namespace
+
+bool SwellsInPlace(const SpellVisual& visual) {
+    // Closer than 1e-5 units, depth counted too.
+    const Vec3 d = visual.To - visual.From;
+    return visual.Effect == "heal" || visual.Effect == "area" || d.X * d.X + d.Y * d.Y + d.Z * d.Z < 1e-10f;
+}
 
 void WorldOverlay::Draw(const WorldView& world, const OverlayView& view) {
     if (const EntityView* target = world.Target()) DrawTargetBrackets(*target, view);

@@ -1,7 +1,12 @@
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
 
 #include "client/content/spell_catalog.h"
+#include "client/ui/hud/world_overlay.h"
+#include "client/world/floating_texts.h"
+#include "client/world/spell_effects.h"
 #include "platform/app/time.h"
 #include "platform/storage/preferences.h"
 #include "tests/client/ui/hud/hud_fixture.h"
@@ -80,6 +85,95 @@ TEST_F(HudDisplay, EveryPieceIsReadable) {
     ExpectReadableEverywhere("hud-fight");
 }
 
+// The hotbar's mana plates and the corpse's stack counts share one style, which whichever of them draws first makes.
+TEST_F(HudDisplay, CountsTakeTheStyleOfWhicheverCountIsDrawnFirst) {
+    const auto shown = [this](std::string_view text, float width) {
+        for (const Gui::DrawnText& drawn : App.Texts()) {
+            if (drawn.Text == text && drawn.Area.Width == width) return drawn;
+        }
+        ADD_FAILURE() << text << " is not shown";
+        return Gui::DrawnText{};
+    };
+    const auto centred = [](const Gui::DrawnText& text) {
+        return std::abs(text.Bounds.Center().X - text.Area.Center().X) < 1;
+    };
+    const auto rightAligned = [](const Gui::DrawnText& text) {
+        return std::abs(text.Bounds.Right() - text.Area.Right()) < 1;
+    };
+    const auto openCorpse = [this] {
+        World.Spawn(CorpseAt(20, Near(1, 0)));
+        Panels->Loot = {20, "monster.forest_wolf.name", {{"wolf_pelt", 12}}};
+        App.Frame();
+    };
+
+    // In play the tray is drawn before any dialogue.
+    openCorpse();
+    const Gui::DrawnText byTray = shown("×12", 70);
+    EXPECT_TRUE(centred(byTray));
+    EXPECT_TRUE(centred(shown("18", 30)));
+
+    // Without a spell on the tray, the corpse's count is the first.
+    const std::vector<std::string> spells = std::exchange(Player.Info->KnownSpells, {});
+    RestartGame();
+    openCorpse();
+    const Gui::DrawnText byCorpse = shown("×12", 70);
+    EXPECT_TRUE(rightAligned(byCorpse));
+    EXPECT_GT(byCorpse.Bounds.Width, byTray.Bounds.Width) << "13 points, not 12";
+
+    Player.Info->KnownSpells = spells;
+    Panels->Hotbar.Load(1, spells, false);
+    App.Frame();
+    EXPECT_TRUE(rightAligned(shown("18", 30)));
+}
+
+// With the star and the skull both shown, the skull sits where the name would end.
+TEST_F(HudDisplay, APlateWithBothMarksNarrowsTheName) {
+    constexpr float SkullLeft = 8 + 340 - 34 - 24;
+    World->Self().Name = "Bartholomew Stonehearth of the Northern Reach";
+    Player.Info->Premium = true;
+    const auto name = [this] {
+        App.Frame();
+        for (const Gui::DrawnText& text : App.Texts()) {
+            if (text.Text.starts_with("Bartholomew") && text.Area.X == 8 + 102) return text;
+        }
+        ADD_FAILURE() << "the plate shows no name";
+        return Gui::DrawnText{};
+    };
+    EXPECT_EQ(name().Area.Right(), 8 + 102 + 196) << "the star alone leaves the name its width";
+
+    Player.OnPvpStatus(
+        {.Mode = CombatMode::Combat, .PendingMode = CombatMode::Combat, .Skull = Skull::Murderer, .SkullSeconds = 60});
+    const Gui::DrawnText squeezed = name();
+    EXPECT_LE(squeezed.Area.Right(), SkullLeft);
+    EXPECT_LE(squeezed.Bounds.Right(), SkullLeft);
+}
+
+// Titles from the server's figures may be long: they shrink, and past the smallest size end in "…", rather than
+// being cut off at the header's edge.
+TEST_F(HudDisplay, AWindowTitleShrinksAndThenEndsInAnEllipsis) {
+    const auto title = [this] {
+        App.Frame();
+        for (const Gui::DrawnText& text : App.Texts()) {
+            if (text.Text.starts_with(L10n::T("ui.inventory.title"))) return text;
+        }
+        ADD_FAILURE() << "the bag's title is not shown";
+        return Gui::DrawnText{};
+    };
+    const float usual = title().Bounds.Height;
+
+    Player.Inventory->WeightCenti = 8880;
+    Player.Inventory->CapacityCenti = 1'000'000;
+    const Gui::DrawnText shrunk = title();
+    EXPECT_EQ(shrunk.Text, L10n::T("ui.inventory.title") + "  88.8/10000");
+    EXPECT_LT(shrunk.Bounds.Height, usual);
+    EXPECT_FALSE(shrunk.Overflows || shrunk.CutOff);
+
+    Player.Inventory->WeightCenti = Player.Inventory->CapacityCenti = std::numeric_limits<std::int32_t>::max();
+    const Gui::DrawnText shortened = title();
+    EXPECT_TRUE(shortened.Text.ends_with("…")) << shortened.Text;
+    EXPECT_FALSE(shortened.Overflows || shortened.CutOff);
+}
+
 TEST_F(HudDisplay, NothingFromTheServerBreaksIt) {
     constexpr auto Most = std::numeric_limits<std::int64_t>::max();
     constexpr int MostInt = std::numeric_limits<int>::max();
@@ -141,6 +235,56 @@ TEST_F(HudDisplay, BubblesFadeAndDamageNumbersCanBeHidden) {
     EXPECT_TRUE(ShowsKey("ui.game.dodge"));
 }
 
+TEST_F(HudDisplay, TheExperiencePillIsTwoWholeDiscsAndAMiddle) {
+    // One layer of the pill's backing over what lies below, channel by channel.
+    using Rgb = std::array<float, 3>;
+    const auto over = [](Rgb below) {
+        const Rgb backing{31, 15, 56};
+        for (int i = 0; i < 3; ++i) below[i] = 0.72f * backing[i] + 0.28f * below[i];
+        return below;
+    };
+    const auto rgb = [](Color32 pixel) { return Rgb{float(pixel.R), float(pixel.G), float(pixel.B)}; };
+    const auto expectNear = [](Rgb pixel, Rgb expected) {
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(pixel[i], expected[i], 4) << "channel " << i;
+    };
+
+    // On the pale stones of the square. Halfway through its life the pill stands still at its full size, and its top
+    // row holds no letter.
+    Travel(TownSquare);
+    World->ShowXpGain(1250);
+    App.Advance(0.4 * XpTextSeconds);
+    const Rect pill = App.FindText("+1,250 XP").value().Area;
+    const int top = RoundToInt(pill.Y + 3);
+    const int underDisc = RoundToInt(pill.X + 0.7f * pill.Height);
+    const int middle = RoundToInt(pill.Center().X);
+    const Rgb discAndMiddle = rgb(App.Pixel(underDisc, top));
+    const Rgb middleOnly = rgb(App.Pixel(middle, top));
+
+    App.Advance(0.7 * XpTextSeconds);
+    ASSERT_FALSE(App.Shows("XP"));
+    expectNear(discAndMiddle, over(over(rgb(App.Pixel(underDisc, top)))));
+    expectNear(middleOnly, over(rgb(App.Pixel(middle, top))));
+}
+
+TEST(SpellVisuals, SwellInPlaceWhenTheyHaveNowhereToGo) {
+    const struct {
+        Vec3 To;
+        const char* Effect;
+        bool Swells;
+    } cases[] = {
+        {{10, -20, 0}, "projectile", true},
+        {{10.000003f, -20, 0}, "projectile", true},
+        {{10, -20.0001f, 0}, "projectile", false},
+        {{10, -20, 1}, "projectile", false},
+        {{15, -20, 0}, "heal", true},
+        {{15, -20, 0}, "area", true},
+    };
+    for (const auto& [to, effect, swells] : cases) {
+        EXPECT_EQ(SwellsInPlace({.From = {10, -20, 0}, .To = to, .Effect = effect}), swells)
+            << effect << " to " << to.X << ", " << to.Y << ", " << to.Z;
+    }
+}
+
 TEST_F(HudDisplay, ExitsAreMarkedOnlyNearby) {
     App.Resize(2400, 1080);
     Travel({572, 546});
@@ -167,6 +311,23 @@ TEST_F(HudDisplay, ToastsQueueAndExpire) {
     Panels->Chat.OpenInput();
     App.Frame();
     EXPECT_LT(App.FindText("toast 5").value().Area.Bottom(), Panels->Chat.Top());
+}
+
+TEST_F(HudDisplay, AToastTooLongForOneLineIsNeitherShrunkNorCut) {
+    const std::string longer =
+        "The guild hall's doors stay shut until the siege is over; come back when the horns of the watch fall silent.";
+    Notices.Toast("toast 1");
+    Notices.Toast(longer);
+    App.Frame();
+
+    const Gui::DrawnText older = App.FindText("toast 1").value();
+    EXPECT_EQ(older.Area, Rect(Width() / 2 - 300, older.Area.Y, 600, 28));
+    const std::optional<Gui::DrawnText> newer = App.FindText(longer);
+    ASSERT_TRUE(newer);
+    EXPECT_FALSE(newer->Overflows || newer->CutOff);
+    EXPECT_NEAR(newer->Bounds.Height, 2 * older.Bounds.Height, 2) << "two lines of the same size";
+    EXPECT_EQ(newer->Area.Y, older.Area.Bottom() + 2) << "it takes the room it needs below the older one";
+    ExpectReadable();
 }
 
 TEST_F(HudDisplay, BannerDeathAndFadeGoByThemselves) {
