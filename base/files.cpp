@@ -92,14 +92,19 @@ std::string ReadText(const std::string& path) {
 }
 
 void WriteAtomic(const std::string& path, ByteSpan bytes) {
+    WriteAtomic(path, bytes, {});
+}
+
+void WriteAtomic(const std::string& path, ByteSpan bytes, const std::function<void()>& beforeReplacing) {
     std::error_code ignored;  // A folder that cannot be made fails the write, which reports it.
     fs::create_directories(fs::path(path).parent_path(), ignored);
 
     const std::string temporary = path + ".tmp";
     try {
         WriteAndSync(temporary, bytes);
+        if (beforeReplacing) beforeReplacing();
         Rename(temporary, path);
-    } catch (const IoError&) {
+    } catch (...) {
         unlink(temporary.c_str());
         throw;
     }

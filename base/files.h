@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ std::string ReadText(const std::string& path);
 /// missing folders.
 void WriteAtomic(const std::string& path, ByteSpan bytes);
 void WriteAtomic(const std::string& path, std::string_view text);
+/// As above, running `beforeReplacing` once the new bytes are safe and the old file is not yet replaced. When it
+/// throws, the old file stays.
+void WriteAtomic(const std::string& path, ByteSpan bytes, const std::function<void()>& beforeReplacing);
 
 /// Replaces `to` when it exists.
 void Rename(const std::string& from, const std::string& to);

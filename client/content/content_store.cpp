@@ -73,6 +73,20 @@ void SaveApplied() {
     RunState<State>().IndexUnreadable = false;
 }
 
+/// Takes the entry of `path` out of the index on disk, unless it names `hash` already.
+void Unlist(std::string_view path, std::string_view hash) {
+    Hashes& index = Index();
+    const auto entry = index.find(path);
+    if (entry == index.end() || entry->second == hash) return;
+    auto kept = index.extract(entry);
+    try {
+        SaveApplied();
+    } catch (...) {
+        index.insert(std::move(kept));
+        throw;
+    }
+}
+
 Hashes ReadBuiltin() {
     Hashes builtin;
     if (const auto text = Assets::ReadText("ContentManifest.json")) {
@@ -200,15 +214,20 @@ std::string FullPath(std::string_view path) {
 }
 
 void Store(std::string_view path, ByteSpan bytes, std::string_view hash) {
-    Files::WriteAtomic(FullPath(path), bytes);
+    // Should the process die between replacing the file and saving the index, an entry with another digest would
+    // describe the new copy; unlisted, the copy is never read and is fetched again.
+    Files::WriteAtomic(FullPath(path), bytes, [&] { Unlist(path, hash); });
     Index()[std::string(path)] = hash;
     SaveApplied();
 }
 
 void Remove(std::string_view path) {
-    Files::Remove(FullPath(path));
+    // The entry goes before the file: a file left unlisted is never read, while an entry left without its file would
+    // vouch for the built-in copy as if it were the download.
+    const std::string file = FullPath(path);
     Index().erase(std::string(path));
     SaveApplied();
+    Files::Remove(file);
 }
 
 void SetReloadSteps(std::vector<std::function<void()>> steps) {

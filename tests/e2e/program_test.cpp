@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/encoding.h"
 #include "base/files.h"
+#include "base/json.h"
 #include "client/content/content_store.h"
 #include "client/content/l10n.h"
 #include "platform/app/launch.h"
@@ -108,6 +110,19 @@ TEST(Program, SavesAPreviewWithoutADisplay) {
     EXPECT_EQ(DecodeImage(Files::ReadBytes(picture)).value().Width(), 800);
 }
 
+/// Whether every entry of the index of downloads under `content` is the digest of its file.
+testing::AssertionResult IndexIsTrue(const std::string& content) {
+    const std::string index = Files::Join(content, "applied.json");
+    if (!Files::Exists(index)) return testing::AssertionSuccess();
+    for (const auto& [path, hash] : Json::Parse(Files::ReadText(index)).Members()) {
+        const std::string file = Files::Join(content, path);
+        if (!Files::Exists(file)) return testing::AssertionFailure() << path << " is listed but gone";
+        const std::string digest = Sha256Hex(Files::ReadBytes(file));
+        if (digest != hash.String()) return testing::AssertionFailure() << path << " is listed as another copy";
+    }
+    return testing::AssertionSuccess();
+}
+
 TEST(Program, RecoversFromBeingKilledDuringAnUpdate) {
     constexpr int FileCount = 12;
     const auto pathOf = [](int file) { return Text::Concat("Notes/file", file); };
@@ -134,6 +149,7 @@ TEST(Program, RecoversFromBeingKilledDuringAnUpdate) {
             std::this_thread::sleep_for(std::chrono::microseconds(dice.Below(60'000)));
             EXPECT_EQ(doomed.Terminate(SIGKILL), 128 + SIGKILL);
         }
+        EXPECT_TRUE(IndexIsTrue(home / "Tessaril/content")) << round;
 
         next.Restart();
         next.WaitFor(Client::AppScreen::Login);

@@ -1,8 +1,14 @@
 #include "client/content/content_store.h"
 
+#include <array>
 #include <bit>
+#include <csignal>
 #include <filesystem>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/encoding.h"
 #include "base/errors.h"
 #include "base/json.h"
 #include "client/content/manifest.h"
@@ -150,6 +156,71 @@ TEST_F(Store, AFailedWriteKeepsTheOldCopy) {
     EXPECT_THROW(ContentStore::Store("note.json", AsBytes("new"), "newer"), IoError);
     EXPECT_EQ(ContentStore::Text("note"), "old");
     EXPECT_EQ(ContentStore::CurrentHash("note.json"), "downloaded");
+
+    // Nor may an index that cannot be written describe the new copy by the old one's digest.
+    std::filesystem::remove(ContentStore::FullPath("note.json.tmp"));
+    std::filesystem::create_directory(ContentStore::Root() + "/applied.json.tmp");
+    EXPECT_THROW(ContentStore::Store("note.json", AsBytes("new"), "newer"), IoError);
+    for (int run = 0; run < 2; ++run, App.Restart()) {
+        EXPECT_EQ(ContentStore::Text("note"), "old") << run;
+        EXPECT_EQ(ContentStore::CurrentHash("note.json"), "downloaded") << run;
+    }
+}
+
+/// Stores and removes ever newer copies of `paths`, at times the same copy twice in a row, and tells `report` once
+/// each path has been through every step.
+[[noreturn]] void UpdateForever(const Strings& paths, int report) {
+    try {
+        for (std::size_t generation = 0;; ++generation) {
+            for (std::size_t file = 0; file < paths.size(); ++file) {
+                const std::string copy = paths[file] + std::to_string(generation / 2) + std::string(20'000, ' ');
+                if ((generation + file) % 4 == 3) {
+                    ContentStore::Remove(paths[file]);
+                } else {
+                    ContentStore::Store(paths[file], AsBytes(copy), Sha256Hex(AsBytes(copy)));
+                }
+            }
+            if (generation == 3) close(report);
+        }
+    } catch (...) {
+        _exit(1);
+    }
+}
+
+std::optional<std::string> DigestOnDisk(std::string_view path) {
+    const std::string file = ContentStore::FullPath(path);
+    if (!Files::Exists(file)) return std::nullopt;
+    return Sha256Hex(Files::ReadBytes(file));
+}
+
+TEST_F(Store, NamesOnlyTheCopiesOnDiskAfterAKillAtAnyStep) {
+    const Strings paths{"a.json", "Maps/b.json", "Maps/c.json"};
+    for (const std::string& path : paths) Ship(path, "built in");
+
+    for (int round = 0; round < 40 && !HasFailure(); ++round) {
+        std::array<int, 2> ends{};
+        ASSERT_EQ(pipe(ends.data()), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) UpdateForever(paths, ends[1]);
+        close(ends[1]);
+        char nothing = 0;
+        EXPECT_EQ(read(ends[0], &nothing, 1), 0);
+        close(ends[0]);
+        usleep(round * 250);  // Only spreads the kills over the steps.
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << round;
+
+        App.Restart();
+        const Json index = Json::Parse(Files::ReadText(ContentStore::Root() + "/applied.json"));
+        for (const auto& [path, hash] : index.Members()) EXPECT_EQ(DigestOnDisk(path), hash.String()) << round;
+        for (const std::string& path : paths) {
+            const std::string text = ContentStore::Text(path.substr(0, path.size() - 5)).value();
+            EXPECT_TRUE(text == "built in" || Sha256Hex(AsBytes(text)) == ContentStore::CurrentHash(path)) << round;
+        }
+    }
 }
 
 TEST(Manifest, KeepsDocumentOrderAndFillsInDefaults) {
