@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 
 #include "base/bytes.h"
@@ -39,7 +40,7 @@ void Draw(const MapData& map) {
     for (const MapRegion& region : map.Regions) {
         Compose(map.Regions, {region.Area.X, region.Area.Y, 3, 2}, {AllLayers, &map.Grid, 0, 0.5f});
         for (const AnimatedTile& animated : region.Animated) {
-            animated.Tile.Set->PixelsOf(animated.Tile->Animation.FrameAt(150));
+            animated.Tile.Set->SpriteOf(animated.Tile->Animation.FrameAt(150));
         }
     }
 }
@@ -59,6 +60,7 @@ void LoadAndDraw(std::string_view input) {
     } catch (const InvalidDataError&) {
     } catch (const IoError&) {
     } catch (const ArgumentError&) {
+    } catch (const std::out_of_range&) {
     }
 }
 

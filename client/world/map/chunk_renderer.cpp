@@ -148,7 +148,7 @@ void ChunkRenderer::AnimateTiles(float seconds) {
     const auto now = Saturate<std::int64_t>(seconds * 1000);
     for (const auto& [index, chunk] : _chunks) {
         for (const auto& [renderer, tile] : chunk.Animated) {
-            if (renderer->Enabled) renderer->Sprite.Area = tile.Set->AreaOf(tile->Animation.FrameAt(now));
+            if (renderer->Enabled) renderer->Sprite = tile.Set->SpriteOf(tile->Animation.FrameAt(now));
         }
     }
 }

@@ -43,7 +43,9 @@ void WallMissingFloors(MapGrid& grid, const MapDraft& draft, std::size_t index) 
 }
 
 void MarkPiece(MapGrid& grid, TileRef tile, Position position) {
-    if (tile && (tile->Blocks || tile->Low)) grid.MarkPiece(position, tile->Blocks, tile->Low);
+    if (!tile) return;
+    const Tileset::Tile& piece = *tile;
+    if (piece.Blocks || piece.Low) grid.MarkPiece(position, piece.Blocks, piece.Low);
 }
 
 /// Calls `visit(z, layer)` for the drawn layers of every floor.

@@ -11,9 +11,11 @@ Color32 Darkened(Color32 color, float redAndGreen, float blue) {
     return {scaled(color.R, redAndGreen), scaled(color.G, redAndGreen), scaled(color.B, blue), color.A};
 }
 
+/// Raises `std::out_of_range` for a tile outside its tileset's picture.
 void Paint(Color32& pixel, TileRef tile, float shade) {
-    if (!tile || tile->AverageColor.A == 0) return;
-    Color32 color = tile->AverageColor;
+    if (!tile) return;
+    Color32 color = tile.Set->AverageColor(tile.Id);
+    if (color.A == 0) return;
     if (shade > 0) color = Darkened(color, 1 - shade, 1 - MapRegion::BlueShadeShare * shade);
     if (color.A < 255 && pixel.A != 0) {
         const auto mixed = [t = color.A / 255.0f](float from, float to) {

@@ -83,7 +83,7 @@ private:
             AddCollision(z, std::move(cells));
         } else if (!layer["visible"].Bool(true)) {
             for (std::uint32_t& value : cells) {
-                if (const TileRef tile = Use(value); !tile || !tile->Blocks) value = 0;
+                if (const TileRef tile = _region.Resolve(value); !tile || !tile->Blocks) value = 0;
             }
             AddCollision(z, std::move(cells));
         } else {
@@ -104,7 +104,7 @@ private:
                 cells[i] = 0;
                 continue;
             }
-            const TileRef tile = Use(cells[i]);
+            const TileRef tile = _region.Resolve(cells[i]);
             const bool isOverhead = isOverheadLayer || (tile && tile->Overhead);
             if (tile && tile->Animated()) {
                 AddAnimated(static_cast<int>(i), z, isOverhead, tile);
@@ -121,24 +121,8 @@ private:
     }
 
     void AddAnimated(int cell, int z, bool isOverhead, TileRef tile) {
-        for (const int frame : tile->Animation.Frames) RequireInImage({tile.Set, frame});
         const RectInt area = _region.Area;
         _region.Animated.push_back({area.X + cell % area.Width, area.Y + cell / area.Width, z, isOverhead, tile});
-    }
-
-    TileRef Use(std::uint32_t value) const {
-        const TileRef tile = _region.Resolve(value);
-        if (tile) RequireInImage(tile);
-        return tile;
-    }
-
-    void RequireInImage(TileRef tile) const {
-        if (!tile.Set->InImage(tile.Id)) FailOutsideImage(tile);
-    }
-
-    [[noreturn]] void FailOutsideImage(TileRef tile) const {
-        throw InvalidDataError(Text::Fill("Mapa '{0}': o tile {1} fica fora da imagem do tileset '{2}'.", _region.Name,
-                                          tile.Id, tile.Set->Name()));
     }
 
     void ReadObject(const Json& object, int z) {

@@ -7,8 +7,8 @@
 
 namespace Tessaril::Client {
 
-/// Adds a region map to the draft, its top-left tile at `offset`. Every tile that it uses is known to lie in its
-/// tileset's picture afterwards, and every layer to be as long as the region is large.
+/// Adds a region map to the draft, its top-left tile at `offset`. Every layer is known to be as long as the region is
+/// large afterwards; its tiles may lie outside their tileset's picture.
 void ReadRegion(MapDraft& draft, const Json& file, std::string name, Vec2Int offset, TilesetReader& tilesets);
 
 }  // namespace Tessaril::Client

@@ -2,8 +2,10 @@
 
 #include <numeric>
 #include <span>
+#include <stdexcept>
 
 #include "base/errors.h"
+#include "base/string_map.h"
 #include "base/text_fill.h"
 
 namespace Tessaril::Client {
@@ -34,6 +36,21 @@ Tileset::Tileset(std::string name, Texture texture, int columns, int count)
     }
 }
 
+Tileset::Tile& Tileset::Edit(int id) {
+    if (id < std::ssize(_tiles)) return _tiles[static_cast<std::size_t>(id)];
+    return _belowThePicture[id];
+}
+
+const Tileset::Tile& Tileset::BelowThePicture(int id) const {
+    static const Tile None;
+    const Tile* below = Lookup(_belowThePicture, id);
+    return below ? *below : None;
+}
+
+void Tileset::FailOutsideThePicture(int id) const {
+    throw std::out_of_range(Text::Fill("O tile {0} fica fora da imagem do tileset '{1}'.", id, _name));
+}
+
 Vec2Int Tileset::CornerOf(int id) const {
     return {id % _columns * TileSize, _texture.Height() - (id / _columns + 1) * TileSize};
 }
@@ -49,6 +66,7 @@ Rect Tileset::AreaOf(int id) const {
 }
 
 Sprite Tileset::SpriteOf(int id) const {
+    if (!InImage(id)) return {};
     return {_texture, AreaOf(id), Pivot::TopLeft, TileSize};
 }
 
@@ -74,7 +92,7 @@ void Tileset::Survey(int id) {
     if (weight == 0) return;
 
     const auto byte = [](double channel) { return Saturate<std::uint8_t>(channel); };
-    Tile& tile = (*this)[id];
+    Tile& tile = _tiles[static_cast<std::size_t>(id)];
     tile.Covers = weight == PixelCount ? Coverage::Opaque : Coverage::Partial;
     tile.AverageColor = {byte(red / weight), byte(green / weight), byte(blue / weight),
                          byte(weight / PixelCount * 255 * CoverageGain)};

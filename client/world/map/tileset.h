@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,13 +42,24 @@ public:
     const std::string& Name() const { return _name; }
     int Count() const { return _count; }
 
-    /// Whether the tile lies inside the picture, which the members below take for granted.
+    /// Whether the tile lies inside the picture, which `PixelsOf` and `AreaOf` take for granted. A tile outside it
+    /// covers nothing.
     bool InImage(int id) const {
         return id >= 0 && id < std::ssize(_tiles) && (_columns <= _imageColumns || id % _columns < _imageColumns);
     }
 
-    Tile& operator[](int id) { return _tiles[static_cast<std::size_t>(id)]; }
-    const Tile& operator[](int id) const { return _tiles[static_cast<std::size_t>(id)]; }
+    /// For a tile below `Count`, which may lie outside the picture.
+    Tile& Edit(int id);
+    /// Any id; one that is not a tile here has no properties.
+    const Tile& operator[](int id) const {
+        return id >= 0 && id < std::ssize(_tiles) ? _tiles[static_cast<std::size_t>(id)] : BelowThePicture(id);
+    }
+
+    /// Raises `std::out_of_range` for a tile outside the picture.
+    Color32 AverageColor(int id) const {
+        if (!InImage(id)) FailOutsideThePicture(id);
+        return _tiles[static_cast<std::size_t>(id)].AverageColor;
+    }
 
     /// The tile's bottom-left pixel; the row above it begins `Stride` pixels further.
     const Color32* PixelsOf(int id) const;
@@ -55,10 +67,12 @@ public:
 
     /// In pixels from the picture's bottom left.
     Rect AreaOf(int id) const;
-    /// One world unit wide, hanging by its top-left corner.
+    /// One world unit wide, hanging by its top-left corner; none for a tile outside the picture.
     Sprite SpriteOf(int id) const;
 
 private:
+    const Tile& BelowThePicture(int id) const;
+    [[noreturn]] void FailOutsideThePicture(int id) const;
     Vec2Int CornerOf(int id) const;
     void Survey(int id);
 
@@ -67,7 +81,8 @@ private:
     int _columns;
     int _imageColumns;
     int _count;
-    std::vector<Tile> _tiles;
+    std::vector<Tile> _tiles;              ///< Those of the picture's rows.
+    std::map<int, Tile> _belowThePicture;  ///< Only those that the tileset says something of.
 };
 
 }  // namespace Tessaril::Client

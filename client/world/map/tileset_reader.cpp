@@ -41,9 +41,9 @@ std::vector<TilesetRef> TilesetReader::LoadTilesets(const Json& references) {
 }
 
 std::shared_ptr<const Tileset> TilesetReader::Read(const std::string& name) const {
+    // A missing file reads as a missing value.
     const auto text = _source.Text("Tilesets/" + name);
-    if (!text) throw IoError(Text::Fill("Tileset '{0}' não encontrado.", name));
-    const Json file = Json::Parse(*text);
+    const Json file = text ? Json::Parse(*text) : Json().Required();
 
     Texture texture = _source.Texture("Tilesets/" + Tiled::Stem(file["image"].String()));
     if (!texture) throw IoError(Text::Fill("Imagem do tileset '{0}' não encontrada.", name));
@@ -52,11 +52,11 @@ std::shared_ptr<const Tileset> TilesetReader::Read(const std::string& name) cons
     }
     texture.SetFiltering(Filter::Point);
 
-    const int columns = file["columns"].Int();
+    const int columns = file["columns"].Required().Int();
     auto tileset = std::make_shared<Tileset>(name, std::move(texture), columns, file["tilecount"].Required().Int());
     for (const Json& entry : file["tiles"].ItemsIfArray()) {
         const int id = entry["id"].Required().Int();
-        if (tileset->InImage(id)) ReadTile(entry, (*tileset)[id]);
+        if (id >= 0 && id < tileset->Count()) ReadTile(entry, tileset->Edit(id));
     }
     return tileset;
 }

@@ -1,5 +1,6 @@
 #include "client/world/minimap/minimap_art.h"
 
+#include "base/text.h"
 #include "base/unicode.h"
 #include "client/kit/sound.h"
 #include "client/kit/ui_skin.h"
@@ -22,6 +23,11 @@ struct Lettering {
     Gui::Style Style =
         UiSkin::Label(0, TitleGold, Anchor::MiddleCenter, !Medieval).WithWrap(false).WithFont(Medieval ? Font : "");
     std::string Spaced;
+};
+
+/// Kept between calls, so that a steady frame allocates nothing.
+struct FittedLine {
+    std::string Text;
 };
 
 void Underline(Vec2 topCenter, float width, float size) {
@@ -71,6 +77,25 @@ bool ZoomButton(Rect rect, std::string_view label, bool enabled) {
     const Gui::Style style = UiSkin::Label(20, Colors::White, Anchor::MiddleCenter, true);
     Gui::OutlinedLabel(rect.Moved(0, -1), label, style, enabled ? Colors::White : Color(0.75f, 0.75f, 0.8f));
     return enabled && Sound::Button(rect);
+}
+
+void FitLabel(Rect rect, std::string_view text, Gui::Style style, int size, int minSize, Color color) {
+    if (!Gui::IsRepaint()) return;
+    style = style.WithWrap(false).WithClip(true).WithSize(size);
+    const auto tooWide = [&](std::string_view line) { return Gui::MeasureWidth(line, style) > rect.Width; };
+    while (style.FontSize > minSize && tooWide(text)) --style.FontSize;
+    if (!tooWide(text)) return UiSkin::OutlinedLabel(rect, text, style, color);
+
+    std::string& line = RunState<FittedLine>().Text;
+    const auto withEllipsis = [&line](std::string_view kept) {
+        line.assign(kept).append("…");
+        return std::string_view(line);
+    };
+    std::size_t end = text.size();
+    while (Unicode::Previous(text, end) > 0 && tooWide(withEllipsis(text.substr(0, end)))) {
+        end = Unicode::Previous(text, end);
+    }
+    UiSkin::OutlinedLabel(rect, withEllipsis(Text::TrimEnd(text.substr(0, end))), style, color);
 }
 
 void MapTitle(Vec2 center, std::string_view text, float size) {

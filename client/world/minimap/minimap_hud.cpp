@@ -41,12 +41,10 @@ int ViewStart(int player, int mapStart, int mapLength, int tiles) {
 }
 
 void DrawNameBar(Rect bar, std::string_view name) {
-    constexpr int FontSize = 13;
-    constexpr float ShrinksToNine = 0.65f;
     Gui::Fill(bar, {0.02f, 0.03f, 0.06f, 0.9f});
     Gui::Fill({bar.X + 4, bar.Bottom() - 1, bar.Width - 8, 1}, SteelLight.WithAlpha(0.6f));
-    const Gui::Style style = UiSkin::Label(FontSize, UiSkin::Gold, Gui::Anchor::MiddleCenter, true);
-    UiSkin::FitLabel(bar.Inset(6, 0), name, style, {0.96f, 0.96f, 0.98f}, ShrinksToNine);
+    const Gui::Style header = UiSkin::Label(15, UiSkin::Gold, Gui::Anchor::MiddleCenter, true);
+    MinimapArt::FitLabel(bar.Inset(6, 0), name, header, 13, 9, {0.96f, 0.96f, 0.98f});
 }
 
 void DrawGems(Rect panel, Rect square) {
@@ -125,9 +123,12 @@ void MinimapHud::DrawRunePlate(Rect plate, const WorldView& world) {
     const Position player = world.Self().Tile;
     const RectInt bounds = world.Map().Bounds();
     const float half = (plate.Width - 22) / 2;
+    // Three digits a side are wider than half the plate at the style's size, so they shrink; they stay plain.
     const auto write = [&](float x, std::string_view text) {
-        const Gui::Style style = UiSkin::Label(12, Colors::White, Gui::Anchor::MiddleCenter, true);
-        UiSkin::FitLabel({x, plate.Y, half - 4, plate.Height}, text, style, {0.78f, 0.9f, 1});
+        const Gui::Style coords = UiSkin::Label(12, Colors::White, Gui::Anchor::MiddleCenter, true).WithWrap(false);
+        const Rect rect{x, plate.Y, half - 4, plate.Height};
+        const UiSkin::FittedText& fitted = UiSkin::Fit(text, coords, rect.Width);
+        Gui::Label(rect, fitted.Text, coords.WithSize(fitted.FontSize), {0.78f, 0.9f, 1});
     };
 
     UiSkin::Draw9(plate, MinimapArt::Generated().RunePlate, 10);

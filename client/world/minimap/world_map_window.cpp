@@ -77,12 +77,12 @@ void MinimapHud::DrawBig(float width, float height, const WorldView& world, cons
     UiSkin::DrawWoodPanel({30, 20, width - 60, height - 40});
     if (Gui::IsRepaint()) {
         const Gui::Style title = UiSkin::Label(30, UiSkin::Gold, Anchor::MiddleLeft, true);
-        Gui::OutlinedLabel({60, 34, width - 280, 40}, L10n::T(map.NameKey), title, UiSkin::Gold);
+        Gui::Label({60, 34, width - 280, 40}, L10n::T(map.NameKey), title, UiSkin::Gold);
 
         const auto [x, y, z] = world.Self().Tile;
         const std::string_view place =
             z == 0 ? _text.Concat(x, ", ", y) : _text.Concat(x, ", ", y, " · ", L10n::T("ui.map.floor"), " ", z);
-        Gui::OutlinedLabel({60, height - 80, 400, 34}, place, UiSkin::Label(17, UiSkin::TextLight), UiSkin::TextLight);
+        Gui::Label({60, height - 80, 400, 34}, place, UiSkin::Label(17, UiSkin::TextLight), UiSkin::TextLight);
 
         DrawWholeMap(Rect(0, -6, width, height).Inset(60, 90), world);
         Legend({290, height - 82, width - 510, 40});

@@ -191,6 +191,7 @@ TEST_F(Sheets, ACorpseDecaysOnItsOwnSheetOrLiesOnItsSide) {
     wolf.SetLoot(false);
     EXPECT_FALSE(Layer(wolf, "brilho").Enabled);
 
+    ShipFiles("Sprites/corpse_hero", "{", 8, 8);  // A decay sheet that does not load is no decay sheet.
     const CorpseView& hero = CorpseView::Create({.Position = {0, 5}, .Sprite = "hero"}, Root);
     EXPECT_EQ(Layer(hero).Sprite, EntityView::Frame("hero", 2));
     EXPECT_EQ(Layer(hero).Object().LocalRotation, 90);

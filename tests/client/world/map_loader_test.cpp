@@ -155,8 +155,9 @@ TEST_F(MapLoaderTest, FaultyContentFailsWithAnErrorThatNamesIt) {
         {"Tilesets/t", tilesetWith("t.png", "u.png"), "Imagem do tileset 't' não encontrada."},
         {"Tilesets/t", tilesetWith("32", "16"), "Tileset precisa ter tiles de 32px."},
         {"Tilesets/t", tilesetWith(R"("columns": 4)", R"("columns": 0)"), "Tileset 't'"},
+        {"Tilesets/t", tilesetWith(R"("columns": 4,)", ""), "O membro 'columns' deveria ser informado."},
+        {"Maps/m", Text::Replace(Region(1, 1, {Layer("6")}), "../sets/t.tsj", "gone"), "O JSON deveria ser informado."},
         {"Tilesets/t", tilesetWith(R"("columns": 4)", R"("columns": 8)"), "tile 5 fica fora da imagem do tileset 't'"},
-        {"Tilesets/t", tilesetWith(R"("tileid": 6)", R"("tileid": 8)"), "tile 8 fica fora da imagem do tileset 't'"},
     };
     for (const auto& [path, content, message] : cases) {
         Testing::MapFiles files;
@@ -167,6 +168,18 @@ TEST_F(MapLoaderTest, FaultyContentFailsWithAnErrorThatNamesIt) {
 
     Texts["Tilesets/t"] = tilesetWith(R"("tilecount": 8)", R"("tilecount": 2000000000)");
     EXPECT_NO_THROW(Load(Region(1, 1, {Layer("1")}))) << "only the tiles in use must be in the picture";
+}
+
+TEST_F(MapLoaderTest, ATileOutsideItsPictureFailsOnlyTheMinimapOfItsFloor) {
+    // Tile 8 lies below the picture, and so does the second frame of the water.
+    Texts["Tilesets/t"] = Text::Replace(Text::Replace(Texts["Tilesets/t"], R"("tilecount": 8)", R"("tilecount": 9)"),
+                                        R"({"tileid": 6,)", R"({"tileid": 8,)");
+    Texts["Tilesets/t"] = Text::Replace(Texts["Tilesets/t"], R"("tiles": [)",
+                                        R"("tiles": [{"id": 8, "properties": [{"name": "blocks", "value": true}]},)");
+    const MapData ground = Load(Region(2, 1, {Layer("6,1"), Layer("9,9", 1), Layer("9,0", 2, R"("visible": false,)")}));
+    EXPECT_EQ(Row(ground, 0, 1), "TT");
+    EXPECT_EQ(Row(ground, 0, 2), "#.");
+    EXPECT_THAT([&] { Load(1); }, testing::ThrowsMessage<std::out_of_range>(HasSubstr("tile 8")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/errors.h"
+#include "base/text.h"
 #include "client/world/entities/entity_view.h"
 #include "client/world/map/ambient_fx.h"
 #include "client/world/map/chunk_composer.h"
@@ -133,6 +134,24 @@ TEST_F(MapViewTest, AnimatedTilesFollowTheGameClock) {
 
     App.Advance(0.8);
     EXPECT_EQ(Scene::Find("animada")->Get<SpriteRenderer>()->Sprite.Area, Rect(64, 0, 32, 32));
+}
+
+TEST_F(MapViewTest, TilesOutsideTheirPictureAreDrawnAsNothing) {
+    // Tile 8 lies below the picture; the water's second frame is tile 8 and its third one tile 99.
+    Texts["Tilesets/t"] = Text::Replace(Text::Replace(Texts["Tilesets/t"], R"("tilecount": 8)", R"("tilecount": 9)"),
+                                        R"({"tileid": 6,)", R"({"tileid": 8,)");
+    Texts["Tilesets/t"] = Text::Replace(Texts["Tilesets/t"], R"({"tileid": 0,)", R"({"tileid": 99,)");
+    Show(Load(Region(2, 1, {Layer("6,1"), Layer("9,9", 1)})));
+    const auto shown = [] { return Scene::Find("animada")->Get<SpriteRenderer>()->Sprite; };
+
+    App.Frame();
+    EXPECT_EQ(shown().Area, Rect(32, 0, 32, 32));
+    for (const double time : {0.15, 0.2}) {
+        App.Advance(time);
+        EXPECT_FALSE(shown()) << time;
+    }
+    App.Advance(0.3);
+    EXPECT_EQ(shown().Area, Rect(32, 0, 32, 32));
 }
 
 TEST_F(MapViewTest, AFailedLoadLeavesNothingInTheScene) {

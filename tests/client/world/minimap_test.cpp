@@ -110,6 +110,33 @@ struct MinimapTest : testing::Test {
     bool InWorld = false;
 };
 
+TEST_F(MinimapTest, AFittedLabelShrinksThenLosesItsEndButNeverItsFirstCharacter) {
+    const Gui::Style style = UiSkin::Label(15, UiSkin::Gold, Gui::Anchor::MiddleCenter, true);
+    const auto width = [&](std::string_view text, int size) { return Gui::MeasureWidth(text, style.WithSize(size)); };
+    const struct {
+        std::string Text;
+        float Width;
+        std::string Shown;
+    } cases[] = {
+        {"Moonhaven", width("Moonhaven", 13), "Moonhaven"},
+        {"Moonhaven", width("Moonhaven", 9), "Moonhaven"},
+        {"Moonhaven", width("Moon…", 9), "Moon…"},
+        {"Moon haven", width("Moon …", 9), "Moon…"},
+        {"Çé", 1, "Ç…"},
+    };
+    std::string_view drawn;
+    Rect rect;
+    App.OnInterface([&] { MinimapArt::FitLabel(rect, drawn, style, 13, 9, Colors::White); });
+    for (const auto& [text, room, shown] : cases) {
+        drawn = text;
+        rect = {10, 10, room, 20};
+        App.Frame();
+        ASSERT_EQ(App.Texts().size(), 1U);
+        EXPECT_EQ(App.Texts()[0].Text, shown) << text << " in " << room;
+        EXPECT_EQ(App.Texts()[0].CutOff, room == 1) << text << " in " << room;
+    }
+}
+
 TEST_F(MinimapTest, CornerFollowsThePlayerWithinTheMap) {
     EXPECT_EQ(Minimap.CornerView({100, 100, 100, 100}, {103, 190}), (RectInt{100, 160, 40, 40}));
     Preferences::SetInt("ui.minimap.zoom", -3);
@@ -136,6 +163,28 @@ TEST_F(MinimapTest, ButtonsZoomAndATapOpensTheWorldMap) {
     EXPECT_FALSE(App.Shows(L10n::T("ui.map.legend_quest_talk")));
     App.TapText(L10n::T("ui.inventory.close"));
     EXPECT_FALSE(Minimap.BigOpen);
+}
+
+TEST_F(MinimapTest, PositionsAndTheWorldMapsTitleArePlainText) {
+    // An outline is nearly black, and nothing else within these texts is.
+    const auto outlined = [&](std::string_view text) {
+        const Rect bounds = App.FindText(text).value().Bounds;
+        for (int y = FloorToInt(bounds.Y); y < bounds.Bottom(); ++y) {
+            for (int x = FloorToInt(bounds.X); x < bounds.Right(); ++x) {
+                if (const Color32 pixel = App.Pixel(x, y); std::max({pixel.R, pixel.G, pixel.B}) < 12) return true;
+            }
+        }
+        return false;
+    };
+    Enter(Testing::TownSquare);
+    EXPECT_FALSE(outlined("70, 103"));
+    EXPECT_TRUE(outlined(L10n::T("area.moonhaven")));
+
+    Minimap.BigOpen = true;
+    App.Frame();
+    EXPECT_FALSE(outlined(L10n::T(World->Map().Data().NameKey)));
+    EXPECT_FALSE(outlined("410, 547"));
+    EXPECT_TRUE(outlined(L10n::T("ui.map.legend_fort")));
 }
 
 TEST_F(MinimapTest, AreaTitlesShowOnceTheirAreaIsKnown) {
