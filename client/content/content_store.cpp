@@ -73,18 +73,25 @@ void SaveApplied() {
     RunState<State>().IndexUnreadable = false;
 }
 
-/// Takes the entry of `path` out of the index on disk, unless it names `hash` already.
-void Unlist(std::string_view path, std::string_view hash) {
+/// Saves the index without the entry of `path`. Should the save fail, the entry stays, as it does on disk.
+void SaveWithout(std::string_view path) {
     Hashes& index = Index();
-    const auto entry = index.find(path);
-    if (entry == index.end() || entry->second == hash) return;
-    auto kept = index.extract(entry);
+    auto kept = index.extract(std::string(path));
     try {
         SaveApplied();
     } catch (...) {
-        index.insert(std::move(kept));
+        if (kept) index.insert(std::move(kept));
         throw;
     }
+}
+
+/// Takes the entry of `path` out of the index on disk, unless it names `hash` already.
+void Unlist(std::string_view path, std::string_view hash) {
+    const Hashes& index = Index();
+    const auto entry = index.find(path);
+    // An index that could not be read may yet list the path on disk, and be read at the next start.
+    if (entry == index.end() ? !RunState<State>().IndexUnreadable : entry->second == hash) return;
+    SaveWithout(path);
 }
 
 Hashes ReadBuiltin() {
@@ -225,8 +232,7 @@ void Remove(std::string_view path) {
     // The entry goes before the file: a file left unlisted is never read, while an entry left without its file would
     // vouch for the built-in copy as if it were the download.
     const std::string file = FullPath(path);
-    Index().erase(std::string(path));
-    SaveApplied();
+    SaveWithout(path);
     Files::Remove(file);
 }
 

@@ -165,6 +165,30 @@ TEST_F(Store, AFailedWriteKeepsTheOldCopy) {
         EXPECT_EQ(ContentStore::Text("note"), "old") << run;
         EXPECT_EQ(ContentStore::CurrentHash("note.json"), "downloaded") << run;
     }
+
+    // A removal that cannot save the index keeps the entry, as the index on disk does.
+    EXPECT_THROW(ContentStore::Remove("note.json"), IoError);
+    EXPECT_EQ(ContentStore::Text("note"), "old");
+    EXPECT_EQ(ContentStore::CurrentHash("note.json"), "downloaded");
+}
+
+TEST_F(Store, AnIndexThatCouldNotBeReadIsRewrittenBeforeACopyIsReplaced) {
+    Download("note.json", "old");
+    const std::string index = ContentStore::Root() + "/applied.json";
+    const std::string listed = Files::ReadText(index);
+
+    // Unreadable when this run looked, readable again by the next.
+    Files::WriteAtomic(index, "{");
+    App.Restart();
+    EXPECT_FALSE(ContentStore::CurrentHash("note.json"));
+    EXPECT_EQ(App.CountLogged("applied.json ilegível"), 1);
+    Files::WriteAtomic(index, listed);
+
+    // A folder in the way stops the store where the new copy would replace the old one.
+    Files::Remove(ContentStore::FullPath("note.json"));
+    std::filesystem::create_directories(ContentStore::FullPath("note.json") + "/in the way");
+    EXPECT_THROW(ContentStore::Store("note.json", AsBytes("new"), "newer"), IoError);
+    EXPECT_EQ(Files::ReadText(index).find("note.json"), std::string::npos);
 }
 
 /// Stores and removes ever newer copies of `paths`, at times the same copy twice in a row, and tells `report` once
