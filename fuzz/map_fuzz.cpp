@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <string_view>
 
 #include "base/bytes.h"
@@ -60,7 +59,6 @@ void LoadAndDraw(std::string_view input) {
     } catch (const InvalidDataError&) {
     } catch (const IoError&) {
     } catch (const ArgumentError&) {
-    } catch (const std::out_of_range&) {
     }
 }
 

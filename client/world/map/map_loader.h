@@ -10,8 +10,8 @@ namespace Tessaril::Client {
 /// Reads a map with its regions, tilesets and named areas, and derives its grid, roof cover and minimap.
 ///
 /// Raises `IoError` for a missing map, world or picture, `InvalidDataError` for a malformed file or a missing tileset,
-/// `std::out_of_range` for a tile of the loaded floor outside its tileset's picture, and the grid's argument errors
-/// for a map that is empty or has something at negative coordinates.
+/// `ArgumentOutOfRangeError` for a tile of the loaded floor outside its tileset's picture, and the grid's argument
+/// errors for a map that is empty or has something at negative coordinates.
 MapData LoadMapData(std::string_view mapId, int floor, const MapSource& source);
 
 }  // namespace Tessaril::Client

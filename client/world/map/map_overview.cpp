@@ -11,7 +11,7 @@ Color32 Darkened(Color32 color, float redAndGreen, float blue) {
     return {scaled(color.R, redAndGreen), scaled(color.G, redAndGreen), scaled(color.B, blue), color.A};
 }
 
-/// Raises `std::out_of_range` for a tile outside its tileset's picture.
+/// Raises `ArgumentOutOfRangeError` for a tile outside its tileset's picture.
 void Paint(Color32& pixel, TileRef tile, float shade) {
     if (!tile) return;
     Color32 color = tile.Set->AverageColor(tile.Id);

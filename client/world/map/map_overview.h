@@ -5,7 +5,7 @@
 namespace Tessaril::Client {
 
 /// The loaded floor at one pixel per tile of the map's bounds, blocked tiles darker. Empty when no picture can have the
-/// size of the bounds. Raises `std::out_of_range` for a tile of that floor outside its tileset's picture.
+/// size of the bounds. Raises `ArgumentOutOfRangeError` for a tile of that floor outside its tileset's picture.
 Image BuildMinimap(const MapData& map);
 
 }  // namespace Tessaril::Client

@@ -2,7 +2,6 @@
 
 #include <numeric>
 #include <span>
-#include <stdexcept>
 
 #include "base/errors.h"
 #include "base/string_map.h"
@@ -48,7 +47,7 @@ const Tileset::Tile& Tileset::BelowThePicture(int id) const {
 }
 
 void Tileset::FailOutsideThePicture(int id) const {
-    throw std::out_of_range(Text::Fill("O tile {0} fica fora da imagem do tileset '{1}'.", id, _name));
+    throw ArgumentOutOfRangeError("id", Text::Fill("O tile {0} fica fora da imagem do tileset '{1}'.", id, _name));
 }
 
 Vec2Int Tileset::CornerOf(int id) const {

@@ -55,7 +55,7 @@ public:
         return id >= 0 && id < std::ssize(_tiles) ? _tiles[static_cast<std::size_t>(id)] : BelowThePicture(id);
     }
 
-    /// Raises `std::out_of_range` for a tile outside the picture.
+    /// Raises `ArgumentOutOfRangeError` for a tile outside the picture.
     Color32 AverageColor(int id) const {
         if (!InImage(id)) FailOutsideThePicture(id);
         return _tiles[static_cast<std::size_t>(id)].AverageColor;

@@ -179,7 +179,7 @@ TEST_F(MapLoaderTest, ATileOutsideItsPictureFailsOnlyTheMinimapOfItsFloor) {
     const MapData ground = Load(Region(2, 1, {Layer("6,1"), Layer("9,9", 1), Layer("9,0", 2, R"("visible": false,)")}));
     EXPECT_EQ(Row(ground, 0, 1), "TT");
     EXPECT_EQ(Row(ground, 0, 2), "#.");
-    EXPECT_THAT([&] { Load(1); }, testing::ThrowsMessage<std::out_of_range>(HasSubstr("tile 8")));
+    EXPECT_THAT([&] { Load(1); }, testing::ThrowsMessage<ArgumentOutOfRangeError>(HasSubstr("tile 8")));
 }
 
 }  // namespace
