@@ -96,8 +96,8 @@ void DevPanel::Draw(const HudPass& hud) {
 
     const Rect window = Window::Centered(hud.Width, hud.Height, {620, 640}, {40, 40});
     UiSkin::DrawWoodPanel(window);
-    UiSkin::FitLabel(Inside(window, 0, 14, window.Width, 40), L10n::T("ui.menu.dev_tools"),
-                     BoldText(36, Gui::Anchor::MiddleCenter), UiSkin::Gold);
+    UiSkin::OutlinedLabel(Inside(window, 0, 14, window.Width, 40), L10n::T("ui.menu.dev_tools"),
+                          BoldText(36, Gui::Anchor::MiddleCenter), UiSkin::Gold);
 
     Section maps{"ui.dev.maps"};
     for (const MapEntry& map : DevMaps()) maps.Commands.push_back(GoTo(map.NameKey, map.Id));
