@@ -36,7 +36,7 @@ Tileset::Tileset(std::string name, Texture texture, int columns, int count)
 }
 
 Tileset::Tile& Tileset::Edit(int id) {
-    if (id < std::ssize(_tiles)) return _tiles[static_cast<std::size_t>(id)];
+    if (id >= 0 && id < std::ssize(_tiles)) return _tiles[static_cast<std::size_t>(id)];
     return _belowThePicture[id];
 }
 

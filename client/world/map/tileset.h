@@ -48,7 +48,7 @@ public:
         return id >= 0 && id < std::ssize(_tiles) && (_columns <= _imageColumns || id % _columns < _imageColumns);
     }
 
-    /// For a tile below `Count`, which may lie outside the picture.
+    /// Any id, since the tileset may speak of tiles that its picture or its count leaves out.
     Tile& Edit(int id);
     /// Any id; one that is not a tile here has no properties.
     const Tile& operator[](int id) const {

@@ -55,8 +55,7 @@ std::shared_ptr<const Tileset> TilesetReader::Read(const std::string& name) cons
     const int columns = file["columns"].Required().Int();
     auto tileset = std::make_shared<Tileset>(name, std::move(texture), columns, file["tilecount"].Required().Int());
     for (const Json& entry : file["tiles"].ItemsIfArray()) {
-        const int id = entry["id"].Required().Int();
-        if (id >= 0 && id < tileset->Count()) ReadTile(entry, tileset->Edit(id));
+        ReadTile(entry, tileset->Edit(entry["id"].Required().Int()));
     }
     return tileset;
 }

@@ -158,6 +158,8 @@ TEST_F(MapLoaderTest, FaultyContentFailsWithAnErrorThatNamesIt) {
         {"Tilesets/t", tilesetWith(R"("columns": 4,)", ""), "O membro 'columns' deveria ser informado."},
         {"Maps/m", Text::Replace(Region(1, 1, {Layer("6")}), "../sets/t.tsj", "gone"), "O JSON deveria ser informado."},
         {"Tilesets/t", tilesetWith(R"("columns": 4)", R"("columns": 8)"), "tile 5 fica fora da imagem do tileset 't'"},
+        {"Tilesets/t", tilesetWith(R"("tiles": [)", R"("tiles": [{"id": 90, "animation": [{"tileid": "6"}]},)"),
+         "'tileid'"},
     };
     for (const auto& [path, content, message] : cases) {
         Testing::MapFiles files;
