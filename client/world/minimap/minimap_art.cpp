@@ -25,10 +25,50 @@ struct Lettering {
     std::string Spaced;
 };
 
-/// Kept between calls, so that a steady frame allocates nothing.
+/// The last line fitted, kept so that a steady frame neither measures it again nor allocates.
 struct FittedLine {
+    std::string Source;
+    std::string_view Font;
+    bool Bold = false;
+    float Width = -1;
+    int Size = 0;
+    int MinSize = 0;
+
     std::string Text;
+    int FontSize = 0;
+
+    bool IsOf(std::string_view text, const Gui::Style& style, float width, int minSize) const {
+        return text == Source && style.Font == Font && style.Bold == Bold && width == Width && style.FontSize == Size &&
+               minSize == MinSize;
+    }
 };
+
+/// Shrinks by a point at a time down to `minSize`, then drops the last character while more than one is left and the
+/// line with "…" is still too wide.
+void Fit(FittedLine& line, std::string_view text, Gui::Style style, float width, int minSize) {
+    line.Source.assign(text);
+    line.Font = style.Font;
+    line.Bold = style.Bold;
+    line.Width = width;
+    line.Size = style.FontSize;
+    line.MinSize = minSize;
+
+    const auto tooWide = [&](std::string_view candidate) { return Gui::MeasureWidth(candidate, style) > width; };
+    while (style.FontSize > minSize && tooWide(text)) --style.FontSize;
+    line.FontSize = style.FontSize;
+    line.Text.assign(text);
+    if (!tooWide(text)) return;
+
+    const auto withEllipsis = [&line](std::string_view kept) {
+        line.Text.assign(kept).append("…");
+        return std::string_view(line.Text);
+    };
+    std::size_t end = text.size();
+    while (Unicode::Previous(text, end) > 0 && tooWide(withEllipsis(text.substr(0, end)))) {
+        end = Unicode::Previous(text, end);
+    }
+    withEllipsis(Text::TrimEnd(text.substr(0, end)));
+}
 
 void Underline(Vec2 topCenter, float width, float size) {
     const Rect bar(topCenter.X - width / 2, topCenter.Y, width, 2);
@@ -82,20 +122,9 @@ bool ZoomButton(Rect rect, std::string_view label, bool enabled) {
 void FitLabel(Rect rect, std::string_view text, Gui::Style style, int size, int minSize, Color color) {
     if (!Gui::IsRepaint()) return;
     style = style.WithWrap(false).WithClip(true).WithSize(size);
-    const auto tooWide = [&](std::string_view line) { return Gui::MeasureWidth(line, style) > rect.Width; };
-    while (style.FontSize > minSize && tooWide(text)) --style.FontSize;
-    if (!tooWide(text)) return UiSkin::OutlinedLabel(rect, text, style, color);
-
-    std::string& line = RunState<FittedLine>().Text;
-    const auto withEllipsis = [&line](std::string_view kept) {
-        line.assign(kept).append("…");
-        return std::string_view(line);
-    };
-    std::size_t end = text.size();
-    while (Unicode::Previous(text, end) > 0 && tooWide(withEllipsis(text.substr(0, end)))) {
-        end = Unicode::Previous(text, end);
-    }
-    UiSkin::OutlinedLabel(rect, withEllipsis(Text::TrimEnd(text.substr(0, end))), style, color);
+    FittedLine& line = RunState<FittedLine>();
+    if (!line.IsOf(text, style, rect.Width, minSize)) Fit(line, text, style, rect.Width, minSize);
+    UiSkin::OutlinedLabel(rect, line.Text, style.WithSize(line.FontSize), color);
 }
 
 void MapTitle(Vec2 center, std::string_view text, float size) {
