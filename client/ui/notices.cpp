@@ -76,12 +76,11 @@ void Notices::DrawToasts(float width, float bottom) {
     // The newest lowest, the older ones above it.
     const Gui::Style style = BoldText(18, Gui::Anchor::MiddleCenter);
     float top = bottom;
-    for (const QueuedToast& toast : _toasts) top -= ToastRowHeight(UiSkin::Showable(toast.Text), style) + ToastGap;
-    for (const QueuedToast& toast : _toasts) {
-        const std::string_view text = UiSkin::Showable(toast.Text);
-        const Rect row(width / 2 - ToastWidth / 2, top, ToastWidth, ToastRowHeight(text, style));
-        Gui::OutlinedLabel(row, text, style, ToastColor);
-        top = row.Bottom() + ToastGap;
+    for (auto toast = _toasts.rbegin(); toast != _toasts.rend(); ++toast) {
+        const std::string_view text = UiSkin::Showable(toast->Text);
+        const float height = ToastRowHeight(text, style);
+        top -= height + ToastGap;
+        Gui::OutlinedLabel({width / 2 - ToastWidth / 2, top, ToastWidth, height}, text, style, ToastColor);
     }
 }
 
